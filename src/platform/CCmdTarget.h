@@ -1,0 +1,99 @@
+// CCmdTarget and message maps: the tables that route window messages, commands and control
+// notifications to the member functions of a window class.
+#pragma once
+
+#include "platform/CObject.h"
+
+class CCmdTarget;
+class CWnd;
+
+struct NMHDR;
+using AFX_PMSG = void (CCmdTarget::*)();
+using AFX_PMSG_WINDOWPOS = void (CWnd::*)(WINDOWPOS*);
+using AFX_PMSG_NOTIFY = void (CCmdTarget::*)(NMHDR*, LRESULT*);
+
+// How a message map entry's handler is called.
+enum class MessageSignature {
+    End,       // ends the table
+    Void,      // void Handler()
+    WindowPos, // void Handler(WINDOWPOS*)
+    Notify,    // void Handler(NMHDR*, LRESULT*)
+};
+
+struct AFX_MSGMAP_ENTRY {
+    UINT nMessage; // window message; WM_COMMAND or WM_NOTIFY for control notifications
+    UINT nCode;    // notification code
+    UINT nID;      // first control id
+    UINT nLastID;  // last control id
+    MessageSignature nSig;
+    AFX_PMSG pfn = nullptr;
+    AFX_PMSG_WINDOWPOS pfnWindowPos = nullptr;
+    AFX_PMSG_NOTIFY pfnNotify = nullptr;
+};
+
+struct AFX_MSGMAP {
+    const AFX_MSGMAP* (*pfnGetBaseMap)();
+    const AFX_MSGMAP_ENTRY* lpEntries;
+};
+
+struct NMHDR {
+    HWND hwndFrom = nullptr;
+    std::uintptr_t idFrom = 0;
+    UINT code = 0;
+};
+
+struct AFX_CMDHANDLERINFO;
+
+constexpr int CN_COMMAND = 0;
+
+class TQ6_PLATFORM_API CCmdTarget : public CObject {
+    DECLARE_DYNAMIC(CCmdTarget)
+
+public:
+    // Routes a command or control notification to the message map; true when a handler ran.
+    virtual BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo);
+
+    static const AFX_MSGMAP* GetThisMessageMap();
+    virtual const AFX_MSGMAP* GetMessageMap() const;
+
+protected:
+    CCmdTarget() = default;
+
+    // The first entry of the map chain that takes the message, code and id; null when none does.
+    const AFX_MSGMAP_ENTRY* FindMessageEntry(UINT message, UINT code, UINT id) const;
+};
+
+#define DECLARE_MESSAGE_MAP()                                                                                         \
+protected:                                                                                                             \
+    static const AFX_MSGMAP* GetThisMessageMap();                                                                      \
+    const AFX_MSGMAP* GetMessageMap() const override;
+
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                        \
+    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }                                 \
+    const AFX_MSGMAP* theClass::GetThisMessageMap()                                                                    \
+    {                                                                                                                  \
+        using ThisClass [[maybe_unused]] = theClass;                                                                   \
+        using TheBaseClass = baseClass;                                                                                \
+        static const AFX_MSGMAP_ENTRY entries[] = {
+
+#define END_MESSAGE_MAP()                                                                                             \
+    { 0, 0, 0, 0, MessageSignature::End }                                                                              \
+    }                                                                                                                  \
+    ;                                                                                                                  \
+    static const AFX_MSGMAP map = { &TheBaseClass::GetThisMessageMap, &entries[0] };                                   \
+    return &map;                                                                                                       \
+    }
+
+#define ON_WM_WINDOWPOSCHANGING()                                                                                     \
+    { WM_WINDOWPOSCHANGING, 0, 0, 0, MessageSignature::WindowPos, nullptr,                                             \
+        static_cast<AFX_PMSG_WINDOWPOS>(&ThisClass::OnWindowPosChanging) },
+
+#define ON_CONTROL(code, id, handler)                                                                                 \
+    { WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id), MessageSignature::Void,       \
+        static_cast<AFX_PMSG>(&ThisClass::handler) },
+
+#define ON_COMMAND(id, handler) ON_CONTROL(CN_COMMAND, id, handler)
+
+#define ON_NOTIFY(code, id, handler)                                                                                  \
+    { WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id), MessageSignature::Notify,      \
+        nullptr, nullptr, static_cast<AFX_PMSG_NOTIFY>(&ThisClass::handler) },

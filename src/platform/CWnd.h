@@ -1,0 +1,105 @@
+// CWnd: a window object attached to a window handle. Windows live in one registry: a handle that
+// has been destroyed is unknown from then on (lookups give null), and handles are never reused.
+// A window's state (class, text, styles, id, parent and children in z-order) belongs to the
+// window, not to the object, so several objects may stand for one window over its life.
+#pragma once
+
+#include "platform/CCmdTarget.h"
+#include "platform/CString.h"
+
+#include <memory>
+
+struct CCreateContext;
+
+// Behaviour of a window class, in place of a Windows window-class procedure: controls register one.
+using WindowClassProc = LRESULT (*)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+TQ6_PLATFORM_API void RegisterWindowClass(const char* className, WindowClassProc procedure);
+
+// State that a window class keeps per window (the items of a combo box, the range of an up-down).
+class TQ6_PLATFORM_API WindowClassData {
+public:
+    virtual ~WindowClassData();
+};
+// The class data of the window, null when it has none; the window owns it until it is destroyed.
+TQ6_PLATFORM_API WindowClassData* GetWindowClassData(HWND window);
+TQ6_PLATFORM_API void SetWindowClassData(HWND window, std::unique_ptr<WindowClassData> data);
+
+// Window functions by handle; each does nothing (or gives 0) for an unknown handle.
+TQ6_PLATFORM_API BOOL IsWindow(HWND window);
+TQ6_PLATFORM_API LRESULT SendMessage(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+TQ6_PLATFORM_API HWND GetParent(HWND window);
+TQ6_PLATFORM_API int GetDlgCtrlID(HWND window);
+TQ6_PLATFORM_API HWND GetDlgItem(HWND parent, int id);
+TQ6_PLATFORM_API CString GetClassName(HWND window);
+TQ6_PLATFORM_API DWORD GetWindowStyle(HWND window);
+// Sends WM_COMMAND with the control's id and the notification code to the control's parent, as a
+// control does when the user acts on it.
+TQ6_PLATFORM_API void NotifyParent(HWND control, WORD code);
+
+class TQ6_PLATFORM_API CWnd : public CCmdTarget {
+    DECLARE_DYNAMIC(CWnd)
+
+public:
+    CWnd();
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+    ~CWnd() override; // destroys a window still attached
+
+    // The object attached to the window; for a window without one, a plain CWnd that the window owns.
+    static CWnd* FromHandle(HWND window);
+    HWND GetSafeHwnd() const { return m_hWnd; }
+
+    virtual BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+        CCreateContext* context = nullptr);
+    BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+        UINT id, CCreateContext* context = nullptr);
+    // Attaches the object to an existing window that has none yet.
+    BOOL SubclassWindow(HWND window);
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
+    HWND UnsubclassWindow();
+    virtual BOOL DestroyWindow();
+
+    int GetDlgCtrlID() const;
+    int SetDlgCtrlID(int id);
+    CWnd* GetParent() const;
+    CWnd* GetWindow(UINT relation) const;
+    CWnd* GetDlgItem(int id) const;
+    DWORD GetStyle() const;
+    DWORD GetExStyle() const;
+    BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+    BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
+    BOOL ShowWindow(int command);
+    BOOL IsWindowVisible() const;
+    BOOL EnableWindow(BOOL enable = TRUE); // returns whether the window was disabled before
+    BOOL IsWindowEnabled() const;
+    BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags);
+    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+    void GetClientRect(RECT* rect) const;
+    void SetWindowText(LPCTSTR text);
+    void GetWindowText(CString& text) const;
+    int GetWindowTextLength() const;
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    virtual BOOL PreTranslateMessage(MSG* message);
+
+    HWND m_hWnd = nullptr;
+
+protected:
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    virtual void PreSubclassWindow();
+    // Called when the window has gone; the object is detached. Views delete themselves here.
+    virtual void PostNcDestroy();
+    virtual BOOL OnCreate(CCreateContext* context);
+
+    void OnWindowPosChanging(WINDOWPOS* position);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    friend struct WindowRegistryAccess;
+};
