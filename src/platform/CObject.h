@@ -22,16 +22,18 @@ public:
     bool IsKindOf(const CRuntimeClass* runtimeClass) const;
 
     static const CRuntimeClass classCObject;
+    static constexpr const CRuntimeClass* GetThisClass() { return &classCObject; }
 
 protected:
     CObject() = default;
 };
 
-#define RUNTIME_CLASS(className) (&className::class##className)
+#define RUNTIME_CLASS(className) (className::GetThisClass())
 
 #define DECLARE_DYNAMIC(className)                                                                                    \
 public:                                                                                                                \
     static const CRuntimeClass class##className;                                                                       \
+    static constexpr const CRuntimeClass* GetThisClass() { return &class##className; }                                 \
     const CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(className)                                                                                  \
@@ -39,8 +41,8 @@ public:                                                                         
     static CObject* CreateObject();
 
 #define IMPLEMENT_RUNTIMECLASS(className, baseClassName, factory)                                                     \
-    const CRuntimeClass className::class##className = { #className, factory, RUNTIME_CLASS(baseClassName) };         \
-    const CRuntimeClass* className::GetRuntimeClass() const { return RUNTIME_CLASS(className); }
+    const CRuntimeClass className::class##className = { #className, factory, baseClassName::GetThisClass() };        \
+    const CRuntimeClass* className::GetRuntimeClass() const { return &class##className; }
 
 #define IMPLEMENT_DYNAMIC(className, baseClassName) IMPLEMENT_RUNTIMECLASS(className, baseClassName, nullptr)
 
@@ -49,8 +51,8 @@ public:                                                                         
     IMPLEMENT_RUNTIMECLASS(className, baseClassName, className::CreateObject)
 
 // Cast to a class when the object is of that kind, else null.
-template <typename T> T* DYNAMIC_DOWNCAST_TO(CObject* object)
+template <typename T> T* DynamicDowncast(const CRuntimeClass* runtimeClass, CObject* object)
 {
-    return object && object->IsKindOf(RUNTIME_CLASS(T)) ? static_cast<T*>(object) : nullptr;
+    return object && object->IsKindOf(runtimeClass) ? static_cast<T*>(object) : nullptr;
 }
-#define DYNAMIC_DOWNCAST(className, object) DYNAMIC_DOWNCAST_TO<className>(object)
+#define DYNAMIC_DOWNCAST(className, object) DynamicDowncast<className>(RUNTIME_CLASS(className), object)

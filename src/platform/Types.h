@@ -84,6 +84,7 @@ constexpr UINT MB_ICONEXCLAMATION = 0x00000030;
 constexpr UINT MB_ICONINFORMATION = 0x00000040;
 constexpr UINT MB_ICONMASK = 0x000000F0;
 constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
 
 struct RECT {
     LONG left = 0;

@@ -1,0 +1,56 @@
+#include "platform/CPropertySheet.h"
+
+IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
+
+CPropertyPage::CPropertyPage(UINT templateId)
+    : CDialog(templateId)
+{
+}
+
+BOOL CPropertyPage::OnSetActive() { return TRUE; }
+
+IMPLEMENT_DYNAMIC(CMFCPropertyPage, CPropertyPage)
+
+CMFCPropertyPage::CMFCPropertyPage(UINT templateId)
+    : CPropertyPage(templateId)
+{
+}
+
+IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
+
+void CPropertySheet::AddPage(CPropertyPage* page)
+{
+    if (page)
+        m_pages.push_back(page);
+}
+
+CPropertyPage* CPropertySheet::GetPage(int index) const
+{
+    return index >= 0 && index < GetPageCount() ? m_pages[static_cast<std::size_t>(index)] : nullptr;
+}
+
+BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD exStyle)
+{
+    if (!CreateEx(exStyle, "SysTabControl32", "", style | WS_CHILD, RECT {}, parent, 0))
+        return FALSE;
+    for (CPropertyPage* page : m_pages) {
+        if (!page->Create(page->TemplateId(), this))
+            return FALSE;
+        page->ShowWindow(SW_HIDE);
+    }
+    return m_pages.empty() ? TRUE : SetActivePage(0);
+}
+
+BOOL CPropertySheet::SetActivePage(int index)
+{
+    CPropertyPage* page = GetPage(index);
+    if (!page || !page->OnSetActive())
+        return FALSE;
+    if (CPropertyPage* previous = GetPage(m_activeIndex))
+        previous->ShowWindow(SW_HIDE);
+    page->ShowWindow(SW_SHOW);
+    m_activeIndex = index;
+    return TRUE;
+}
+
+IMPLEMENT_DYNAMIC(CMFCPropertySheet, CPropertySheet)

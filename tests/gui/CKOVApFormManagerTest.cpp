@@ -1,0 +1,139 @@
+#include "gui/CKOVApFormManager.h"
+
+#include "gui/CKOVApFormView.h"
+#include "platform/CFrameWnd.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CountingView : public GUI::CKOVApFormView {
+    DECLARE_DYNCREATE(CountingView)
+
+public:
+    CountingView()
+        : CKOVApFormView(138)
+    {
+    }
+
+    void OnInitialUpdate() override { ++initialUpdates; }
+
+    int initialUpdates = 0;
+};
+
+IMPLEMENT_DYNCREATE(CountingView, GUI::CKOVApFormView)
+
+class EdgeView : public CountingView {
+    DECLARE_DYNCREATE(EdgeView)
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        cs.dwExStyle |= WS_EX_CLIENTEDGE;
+        return CountingView::PreCreateWindow(cs);
+    }
+};
+
+IMPLEMENT_DYNCREATE(EdgeView, CountingView)
+
+class FormManagerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create(nullptr, "frame", 0, RECT { 0, 0, 640, 480 }, nullptr, 0));
+        manager.SetFrame(&frame);
+    }
+
+    CountingView* AddPage(const char* title)
+    {
+        FormContext context;
+        return static_cast<CountingView*>(manager.CreateForm(&context, title, RUNTIME_CLASS(CountingView), 0, 0));
+    }
+
+    void TearDown() override { manager.DestroyAllForms(); }
+
+    CFrameWnd frame;
+    GUI::CKOVApFormManager manager;
+};
+
+} // namespace
+
+TEST_F(FormManagerTest, RegisteredPagesAreHiddenWithIdsAfterTheMainPane)
+{
+    CountingView* pages[] = { AddPage("a"), AddPage("b"), AddPage("c") };
+    ASSERT_EQ(manager.GetCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(pages[i], nullptr);
+        EXPECT_EQ(pages[i]->GetDlgCtrlID(), 0xE900 + i + 1);
+        EXPECT_FALSE(pages[i]->IsWindowVisible());
+        EXPECT_EQ(pages[i]->initialUpdates, 1);
+        EXPECT_EQ(pages[i]->GetParent(), &frame);
+        EXPECT_EQ(pages[i]->GetFormManager(), &manager);
+        EXPECT_EQ(manager.GetEntry(i)->reserved, -1);
+    }
+}
+
+TEST_F(FormManagerTest, ActivationSwapsIdsAndRunsTheInitialUpdateAgain)
+{
+    CountingView* first = AddPage("a");
+    CountingView* second = AddPage("b");
+    AddPage("c");
+    manager.ActivateForm(0);
+    EXPECT_EQ(first->GetDlgCtrlID(), 0xE900);
+    EXPECT_EQ(frame.GetActiveView(), first);
+
+    manager.ActivateForm(1);
+    EXPECT_EQ(first->GetDlgCtrlID(), 0xE901);
+    EXPECT_FALSE(first->IsWindowVisible());
+    EXPECT_EQ(second->GetDlgCtrlID(), 0xE900);
+    EXPECT_TRUE(second->IsWindowVisible());
+    EXPECT_EQ(second->initialUpdates, 2);
+    EXPECT_EQ(frame.GetActiveView(), second);
+    EXPECT_EQ(manager.GetActiveIndex(), 1);
+    RECT client;
+    second->GetClientRect(&client);
+    EXPECT_EQ(client.right, 640);
+    EXPECT_EQ(client.bottom, 480);
+
+    manager.ActivateForm(5);
+    EXPECT_EQ(manager.GetActiveIndex(), 1);
+    EXPECT_EQ(frame.GetActiveView(), second);
+    EXPECT_EQ(manager.GetForm(5), nullptr);
+    EXPECT_EQ(manager.GetForm(-1), nullptr);
+}
+
+TEST_F(FormManagerTest, APageLeavesTheListWhenItsWindowGoes)
+{
+    CountingView* first = AddPage("a");
+    CountingView* second = AddPage("b");
+    CountingView* third = AddPage("c");
+    second->DestroyWindow();
+    ASSERT_EQ(manager.GetCount(), 2);
+    EXPECT_EQ(manager.GetForm(0), first);
+    EXPECT_EQ(manager.GetForm(1), third);
+
+    manager.DestroyAllForms();
+    EXPECT_EQ(manager.GetCount(), 0);
+    EXPECT_EQ(frame.GetWindow(GW_CHILD), nullptr);
+    manager.DestroyAllForms(); // an empty list returns at once
+}
+
+TEST_F(FormManagerTest, AClassWithoutFactoryOrOfAnotherKindIsNotRegistered)
+{
+    FormContext context;
+    EXPECT_EQ(manager.CreateForm(&context, "x", RUNTIME_CLASS(GUI::CKOVApFormView), 0, 0), nullptr);
+    EXPECT_EQ(manager.CreateForm(&context, "x", RUNTIME_CLASS(CWnd), 0, 0), nullptr);
+    EXPECT_EQ(manager.GetCount(), 0);
+}
+
+TEST_F(FormManagerTest, AClientEdgeViewTakesTheFramesEdge)
+{
+    frame.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    ASSERT_NE(AddPage("plain"), nullptr);
+    EXPECT_EQ(frame.GetExStyle() & WS_EX_CLIENTEDGE, WS_EX_CLIENTEDGE);
+
+    FormContext context;
+    ASSERT_NE(manager.CreateForm(&context, "edge", RUNTIME_CLASS(EdgeView), 0, 0), nullptr);
+    EXPECT_EQ(frame.GetExStyle() & WS_EX_CLIENTEDGE, 0u);
+}
