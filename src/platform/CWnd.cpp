@@ -28,10 +28,11 @@ struct WindowRegistry {
     std::uintptr_t lastHandle = 0;
 };
 
+// Never destroyed: libraries unloaded at exit still reach it from their own shut-down.
 WindowRegistry& Registry()
 {
-    static WindowRegistry registry;
-    return registry;
+    static WindowRegistry* registry = new WindowRegistry;
+    return *registry;
 }
 
 WindowRecord* Find(HWND window)

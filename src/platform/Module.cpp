@@ -35,10 +35,11 @@ struct ModuleRegistry {
     std::vector<std::unique_ptr<CDynLinkLibrary>> extensionLibraries;
 };
 
+// Never destroyed: libraries unloaded at exit still reach it from their own shut-down.
 ModuleRegistry& Registry()
 {
-    static ModuleRegistry registry;
-    return registry;
+    static ModuleRegistry* registry = new ModuleRegistry;
+    return *registry;
 }
 
 Module* FindModule(HINSTANCE handle)
@@ -175,7 +176,9 @@ CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL systemLibrary
     , m_resource(state.hResource)
     , m_systemLibrary(systemLibrary)
 {
-    Registry().extensionLibraries.emplace_back(this);
+    // The newest library is searched first, as MFC adds each one at the head of its list.
+    auto& libraries = Registry().extensionLibraries;
+    libraries.emplace(libraries.begin(), this);
 }
 
 CDynLinkLibrary::~CDynLinkLibrary() = default;

@@ -1,0 +1,345 @@
+#include "frame/CWD5BlvSTM32HighMCU.h"
+
+#include "frame/CKOVApModuleResource.h"
+#include "frame/CWD5BlvCpuSTM32F7.h"
+#include "frame/LogToHost.h"
+#include "frame/PluginModule.h"
+#include "gui/CKOVApFormView.h"
+#include "platform/CFrameWnd.h"
+#include "platform/MessageBox.h"
+#include "stm32f7/document/CStm32HighMcuDocument.h"
+#include "util/PathUtilities.h"
+
+#include <cstring>
+#include <sstream>
+
+namespace {
+
+constexpr int kApiVersion = 110;
+constexpr int kIconResourceId = 102;
+constexpr int kBitmapResourceId = 101;
+constexpr WORD kJapanese = 1041;
+constexpr UINT kDescriptionFileErrorString = 112;
+constexpr std::size_t kPageTitleLimit = 254;
+
+std::string TextOrEmpty(const char* text) { return text ? text : ""; }
+
+// A directory and a relative path from a description file, which may separate with backslashes.
+std::string JoinRelative(const std::string& directory, const std::string& relative)
+{
+    PathComponents components = SplitPath(relative);
+    return directory + "/" + JoinPath(components.begin(), components.end());
+}
+
+// Copies at most capacity - 1 characters and a terminator; nothing when the capacity is below 1.
+void CopyCut(const std::string& text, char* buffer, int capacity)
+{
+    if (!buffer || capacity <= 0)
+        return;
+    std::size_t count = std::min<std::size_t>(text.size(), static_cast<std::size_t>(capacity) - 1);
+    std::memcpy(buffer, text.data(), count);
+    buffer[count] = '\0';
+}
+
+} // namespace
+
+CWD5BlvSTM32HighMCU::CWD5BlvSTM32HighMCU()
+{
+    m_document = std::make_unique<CStm32HighMcuDocument>();
+    m_pluginFile = std::make_unique<CKOVApPluginFileCpu>();
+}
+
+CWD5BlvSTM32HighMCU::~CWD5BlvSTM32HighMCU() = default;
+
+int CWD5BlvSTM32HighMCU::Initialize(const HostInfo* host, const ChipIdentity* chip, const char* pluginFilePath)
+{
+    if (host) {
+        m_hostMainFrame = host->mainFrame;
+        m_languageId = host->languageId;
+        m_rootDirectory = host->rootDirectory;
+        m_configDirectory = host->configDirectory;
+    }
+    if (chip) {
+        m_vendor = TextOrEmpty(chip->vendor);
+        m_chipName = TextOrEmpty(chip->chipName);
+        m_target = TextOrEmpty(chip->target);
+    }
+    FormDisplayName();
+
+    if (m_languageId != kJapanese) {
+        FreeLanguageLibrary();
+        m_languageLibrary = LoadResourceDll(m_languageId);
+        if (m_languageLibrary) {
+            PluginExtensionModule().hModule = m_languageLibrary;
+            PluginExtensionModule().hResource = m_languageLibrary;
+        }
+    }
+    new CDynLinkLibrary(PluginExtensionModule()); // MFC's list owns it
+
+    m_fileVersion = CTAVFileVersion::Read(GetPluginPath());
+    KeepInfoTexts();
+
+    m_pluginFile->SetMacroDirectories({ m_rootDirectory.Str(), m_configDirectory.Str() });
+    std::string error;
+    if (!m_pluginFile->Load(TextOrEmpty(pluginFilePath), error)) {
+        CKOVApModuleResource resources;
+        CString format;
+        format.LoadString(kDescriptionFileErrorString);
+        CString message;
+        message.Format(format, TextOrEmpty(pluginFilePath).c_str(), error.c_str());
+        AfxMessageBox(message, MB_ICONEXCLAMATION);
+    }
+
+    std::string chipListError;
+    LoadChipList(m_pluginFile->ChipFile(), m_chipList, chipListError);
+    return 0;
+}
+
+void CWD5BlvSTM32HighMCU::Finish()
+{
+    m_formManager.DestroyAllForms();
+    FreeLanguageLibrary();
+    delete this;
+}
+
+void CWD5BlvSTM32HighMCU::FreeLanguageLibrary()
+{
+    if (!m_languageLibrary)
+        return;
+    // The extension module stops naming the library before it goes.
+    AFX_EXTENSION_MODULE& module = PluginExtensionModule();
+    if (module.hModule == m_languageLibrary || module.hResource == m_languageLibrary) {
+        module.hModule = PluginModuleHandle();
+        module.hResource = PluginModuleHandle();
+    }
+    if (AfxGetResourceHandle() == m_languageLibrary)
+        AfxSetResourceHandle(PluginModuleHandle());
+    AfxFreeLibrary(m_languageLibrary);
+    m_languageLibrary = nullptr;
+}
+
+void CWD5BlvSTM32HighMCU::FormDisplayName()
+{
+    m_displayName = m_target == "-" ? m_chipName : m_chipName + "(" + m_target + ")";
+    m_infoTexts[0] = m_displayName.c_str();
+}
+
+void CWD5BlvSTM32HighMCU::KeepInfoTexts()
+{
+    m_infoTexts[0] = m_displayName.c_str();
+    m_infoTexts[1] = m_fileVersion.ProductName().c_str();
+    m_infoTexts[2] = m_fileVersion.FileVersion().c_str();
+    m_infoTexts[3] = m_fileVersion.FileDescription().c_str();
+    m_infoTexts[4] = m_fileVersion.LegalCopyright().c_str();
+}
+
+int CWD5BlvSTM32HighMCU::GetApiVersion() { return kApiVersion; }
+
+int CWD5BlvSTM32HighMCU::GetIconResourceId() { return kIconResourceId; }
+
+int CWD5BlvSTM32HighMCU::GetBitmapResourceId() { return kBitmapResourceId; }
+
+HICON CWD5BlvSTM32HighMCU::LoadPluginIcon()
+{
+    CKOVApStaticModuleResource resources;
+    return static_cast<HICON>(LoadImage(PluginModuleHandle(), kIconResourceId, IMAGE_ICON,
+        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+}
+
+HBITMAP CWD5BlvSTM32HighMCU::LoadPluginBitmap()
+{
+    CKOVApStaticModuleResource resources;
+    return LoadBitmap(PluginModuleHandle(), kBitmapResourceId);
+}
+
+int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* data)
+{
+    switch (request) {
+    case RequestGetParam: {
+        auto* query = static_cast<ParamQuery*>(data);
+        if (index != 2 || !query)
+            return 0;
+        return m_document->GetParam(
+            query->name, query->valueType, query->index, query->operation, query->value, query->requester);
+    }
+    case RequestInitProjectPath: {
+        std::string initProject;
+        GetInitProjectFile(initProject);
+        if (initProject.empty())
+            return 0;
+        CopyCut(JoinRelative(GetPluginDirectory(), initProject), static_cast<char*>(data), index - 1);
+        return 1;
+    }
+    case RequestPeriph: {
+        auto* query = static_cast<PeriphQuery*>(data);
+        if (index != 2 || !query)
+            return 0;
+        return m_document->PeriphRequest(query);
+    }
+    case RequestPageCommand: {
+        GUI::CKOVApFormView* view = m_formManager.GetForm(index);
+        auto* command = static_cast<PageCommand*>(data);
+        if (!view || !command)
+            return 0;
+        return view->OnCmdMsg(command->id, command->code, command->extra,
+            static_cast<AFX_CMDHANDLERINFO*>(command->handlerInfo));
+    }
+    case RequestPageCount:
+        if (!data)
+            return 0;
+        *static_cast<int*>(data) = m_formManager.GetCount();
+        return 1;
+    case RequestPageInfo: {
+        const GUI::FormEntry* entry = m_formManager.GetEntry(index);
+        auto* info = static_cast<PageInfo*>(data);
+        if (!entry || !info)
+            return 0;
+        info->window = entry->view ? entry->view->GetSafeHwnd() : nullptr;
+        CopyCut(entry->title.Str(), info->title, static_cast<int>(kPageTitleLimit) + 1);
+        info->image = entry->image;
+        info->selectedImage = entry->selectedImage;
+        info->reserved = entry->reserved;
+        return 1;
+    }
+    case RequestActivatePage:
+        m_formManager.ActivateForm(index);
+        return 1;
+    case RequestMemUsageCount: {
+        auto* document = dynamic_cast<CStm32HighMcuDocument*>(m_document.get());
+        if (!document || !data)
+            return 0;
+        document->UpdateMemUsage();
+        *static_cast<int*>(data) = static_cast<int>(document->GetMemUsageList().size());
+        return 1;
+    }
+    case RequestMemUsageItem: {
+        auto* document = dynamic_cast<CStm32HighMcuDocument*>(m_document.get());
+        auto* info = static_cast<MemUsageInfo*>(data);
+        if (!document || !info || index < 0 || static_cast<std::size_t>(index) >= document->GetMemUsageList().size())
+            return 0;
+        const auto& item = document->GetMemUsageList()[static_cast<std::size_t>(index)];
+        info->name = item.name.c_str();
+        info->size = item.size;
+        return 1;
+    }
+    case RequestSaveActivePage:
+        return SavePageToConfig();
+    default:
+        return 0;
+    }
+}
+
+int CWD5BlvSTM32HighMCU::SavePageToConfig()
+{
+    GUI::CKOVApFormView* view = m_formManager.GetForm(m_formManager.GetActiveIndex());
+    if (!view || !view->GetSafeHwnd() || !view->IsWindowEnabled())
+        return 0;
+    view->SaveToConfig();
+    return 1;
+}
+
+void CWD5BlvSTM32HighMCU::ReservedNotify(std::uint32_t) { }
+
+int CWD5BlvSTM32HighMCU::OpenProject(const char* path)
+{
+    m_document->Reset();
+    LoadChipDescription();
+    if (path)
+        m_document->LoadProject(path);
+    BuildPages();
+    return 0;
+}
+
+int CWD5BlvSTM32HighMCU::OpenProjectWithChip(const char* path) { return OpenProjectWithIdentity(path, false); }
+
+int CWD5BlvSTM32HighMCU::OpenProjectWithIdentity(const char* path, bool applyDefaults)
+{
+    m_document->Reset();
+    ReadChipIdentity(TextOrEmpty(path), m_vendor, m_chipName, m_target);
+    if (applyDefaults) {
+        if (m_vendor.empty())
+            m_vendor = "STMicroelectronics";
+        if (m_chipName.empty())
+            m_chipName = "STM32F707IG";
+        if (m_target.empty())
+            m_target = "-";
+    }
+    FormDisplayName();
+    LoadChipDescription();
+    m_document->LoadProject(TextOrEmpty(path));
+    BuildPages();
+    return 0;
+}
+
+int CWD5BlvSTM32HighMCU::NewProject(std::uint32_t)
+{
+    m_document->Reset();
+    LoadChipDescription();
+    BuildPages();
+    return 0;
+}
+
+int CWD5BlvSTM32HighMCU::SaveProject(const char* path) { return m_document->SaveProject(TextOrEmpty(path)) ? 1 : 0; }
+
+int CWD5BlvSTM32HighMCU::Generate(const char* outputDirectory)
+{
+    m_document->Generate(TextOrEmpty(outputDirectory), LogToHost);
+    return 0;
+}
+
+int CWD5BlvSTM32HighMCU::GenerateExtra(std::uint32_t word)
+{
+    m_document->GenerateExtra(word, LogToHost);
+    return 0;
+}
+
+bool CWD5BlvSTM32HighMCU::Validate() { return m_document->Validate(LogToHost); }
+
+bool CWD5BlvSTM32HighMCU::CheckExtra(std::uint32_t word) { return m_document->CheckExtra(word, LogToHost); }
+
+int CWD5BlvSTM32HighMCU::ReservedQuery(std::uint32_t, std::uint32_t) { return 0; }
+
+bool CWD5BlvSTM32HighMCU::BuildPages()
+{
+    m_formManager.SetFrame(m_hostMainFrame);
+    return true;
+}
+
+const std::string& CWD5BlvSTM32HighMCU::GetDisplayName() const { return m_displayName; }
+
+bool CWD5BlvSTM32HighMCU::LoadChipDescription()
+{
+    const ChipEntry* chip = FindChipEntry(m_chipList, m_chipName);
+    if (!chip)
+        return false;
+    return m_document->LoadDescription(JoinRelative(GetParentPath(m_pluginFile->ChipFile()), chip->pavinFile));
+}
+
+void CWD5BlvSTM32HighMCU::ReadChipIdentity(const std::string&, std::string&, std::string&, std::string&) { }
+
+bool GetInitProjectFile(std::string& initProject)
+{
+    if (!thePlugin)
+        return true;
+    if (const ChipEntry* chip = FindChipEntry(thePlugin->GetChipList(), thePlugin->GetChipName())) {
+        if (const ChipEntryTarget* target = FindChipEntryTarget(*chip, thePlugin->GetTarget()))
+            initProject = target->initProject;
+    }
+    return true;
+}
+
+std::string GetChipCoreName()
+{
+    const ChipEntry* chip = thePlugin ? FindChipEntry(thePlugin->GetChipList(), thePlugin->GetChipName()) : nullptr;
+    return chip && chip->owner ? chip->owner->core : std::string();
+}
+
+int GetCpuId()
+{
+    const std::string name = thePlugin ? thePlugin->GetChipName() : std::string();
+    if (name.size() < 7)
+        return 0;
+    std::istringstream digits(name.substr(6, 3));
+    int id = 0;
+    return digits >> id ? id : 0;
+}

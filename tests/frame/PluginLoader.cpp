@@ -1,0 +1,54 @@
+#include "PluginLoader.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+LRESULT RecordingFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == HostMsgLog) {
+        const auto* record = reinterpret_cast<const LogRecord*>(lParam);
+        ++logs;
+        lastLog.assign(record->text, static_cast<std::size_t>(record->length));
+        return 0;
+    }
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+PluginLoader::PluginLoader(const std::string& path)
+{
+    std::string library = path.empty() ? std::string(TQ6_BIN_DIR "/stm32f7.so") : path;
+    m_library = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    EXPECT_NE(m_library, nullptr) << dlerror();
+    if (!m_library)
+        return;
+    auto getApi = reinterpret_cast<GetPluginApiFunction>(dlsym(m_library, "GetPluginApi"));
+    m_start = reinterpret_cast<StartPluginFunction>(dlsym(m_library, "KOVApStartPlugin"));
+    m_finish = reinterpret_cast<FinishPluginFunction>(dlsym(m_library, "KOVApFinishPlugin"));
+    table = getApi ? getApi() : nullptr;
+    EXPECT_NE(table, nullptr);
+    frame.Create(nullptr, "host", 0, RECT { 0, 0, 640, 480 }, nullptr, 0);
+}
+
+PluginLoader::~PluginLoader()
+{
+    Finish();
+    if (m_library)
+        dlclose(m_library);
+}
+
+int PluginLoader::Start(const char* chip, const char* target, unsigned language, const std::string& pluginFile)
+{
+    m_root = TQ6_TEST_DATA_DIR "/frame";
+    m_config = TQ6_TEST_DATA_DIR "/frame";
+    m_chipName = chip;
+    m_target = target;
+    HostInfo host { &frame, static_cast<std::uint16_t>(language), 0, m_root.c_str(), m_config.c_str() };
+    m_chip = ChipIdentity { "STMicroelectronics", m_chipName.c_str(), m_target.c_str() };
+    return m_start ? m_start(&host, &m_chip, pluginFile.c_str()) : -1;
+}
+
+void PluginLoader::Finish()
+{
+    if (m_finish)
+        m_finish();
+}

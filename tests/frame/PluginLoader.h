@@ -1,0 +1,42 @@
+// Loads the built plug-in library as a host does and starts it against a frame of the test's own.
+#pragma once
+
+#include "frame/HostRecords.h"
+#include "platform/CFrameWnd.h"
+
+#include <string>
+
+class RecordingFrame : public CFrameWnd {
+public:
+    int logs = 0;
+    std::string lastLog;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+class PluginLoader {
+public:
+    // Loads the library at the path (the built plug-in when empty); the test fails when it cannot.
+    explicit PluginLoader(const std::string& path = std::string());
+    PluginLoader(const PluginLoader&) = delete;
+    PluginLoader& operator=(const PluginLoader&) = delete;
+    ~PluginLoader(); // finishes a plug-in still started
+
+    int Start(const char* chip, const char* target, unsigned language = 1041,
+        const std::string& pluginFile = TQ6_TEST_DATA_DIR "/frame/plugin.xml");
+    void Finish();
+
+    PluginApiTable* table = nullptr;
+    RecordingFrame frame;
+
+private:
+    void* m_library = nullptr;
+    StartPluginFunction m_start = nullptr;
+    FinishPluginFunction m_finish = nullptr;
+    std::string m_root;
+    std::string m_config;
+    ChipIdentity m_chip {};
+    std::string m_chipName;
+    std::string m_target;
+};
