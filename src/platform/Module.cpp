@@ -233,6 +233,8 @@ std::string ReadVersionBlock(LPCTSTR path)
         }
     }
     dlclose(library);
+    if (!block.empty())
+        block += '\0'; // an empty sub-block ends the block
     return block;
 }
 

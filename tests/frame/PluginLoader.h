@@ -24,7 +24,7 @@ public:
     ~PluginLoader(); // finishes a plug-in still started
 
     int Start(const char* chip, const char* target, unsigned language = 1041,
-        const std::string& pluginFile = TQ6_TEST_DATA_DIR "/frame/plugin.xml");
+        const std::string& pluginFile = TQ6_TEST_DATA_DIR "/frame/api-plugin.xml");
     void Finish();
 
     PluginApiTable* table = nullptr;

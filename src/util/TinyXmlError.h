@@ -1,0 +1,11 @@
+// The report of an XML file read with TinyXML that could not be read.
+#pragma once
+
+#include <string>
+
+class TiXmlDocument;
+
+// "XMLException Error at file "<path>", line <row>, column <column>", a line break, three blanks, "Message: "
+// and the message; row and column are where the document's parser stopped, counted from 1 (0 when the file
+// could not be opened).
+std::string TinyXmlErrorText(const std::string& path, const TiXmlDocument& document, const std::string& message);
