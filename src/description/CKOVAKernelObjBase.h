@@ -6,8 +6,9 @@
 
 #include "description/KernelText.h"
 
-#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/ptree_fwd.hpp>
 
+#include <utility>
 #include <vector>
 
 namespace Kernel {

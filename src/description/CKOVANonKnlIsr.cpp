@@ -3,6 +3,8 @@
 #include "description/KernelObjectImage.h"
 #include "description/KernelObjectReading.h"
 
+#include <boost/property_tree/ptree.hpp>
+
 #include <cstddef>
 
 namespace Kernel::Balvony {

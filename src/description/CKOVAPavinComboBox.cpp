@@ -4,6 +4,8 @@
 #include "description/XmlNode.h"
 #include "platform/CodePage.h"
 
+#include <boost/property_tree/ptree.hpp>
+
 #include <algorithm>
 
 namespace PAVIN {

@@ -4,6 +4,8 @@
 #include "description/ElementFactory.h"
 #include "description/XmlNode.h"
 
+#include <boost/property_tree/ptree.hpp>
+
 namespace PAVIN {
 
 void CKOVAPavinCortexM::Parse(const boost::property_tree::ptree& node, CKOVAPavinElement* parent)

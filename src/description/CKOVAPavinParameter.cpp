@@ -3,6 +3,8 @@
 #include "description/ElementFactory.h"
 #include "description/XmlNode.h"
 
+#include <boost/property_tree/ptree.hpp>
+
 namespace PAVIN {
 
 void CKOVAPavinParameter::Parse(const boost::property_tree::ptree& node, CKOVAPavinElement* parent)

@@ -3,6 +3,8 @@
 #include "description/CTAVXmlReader.h"
 #include "description/XmlNode.h"
 
+#include <boost/property_tree/ptree.hpp>
+
 namespace PAVIN {
 
 void CKOVAPavinSettings::Parse(const boost::property_tree::ptree&, CKOVAPavinElement* parent) { SetParent(parent); }

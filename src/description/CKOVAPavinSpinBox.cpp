@@ -2,6 +2,8 @@
 
 #include "description/XmlNode.h"
 
+#include <boost/property_tree/ptree.hpp>
+
 namespace PAVIN {
 
 void CKOVAPavinSpinBox::Parse(const boost::property_tree::ptree& node, CKOVAPavinElement* parent)

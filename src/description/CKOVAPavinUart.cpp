@@ -2,6 +2,8 @@
 
 #include "description/ElementFactory.h"
 
+#include <boost/property_tree/ptree.hpp>
+
 namespace PAVIN {
 
 void CKOVAPavinUart::Clear()

@@ -4,6 +4,8 @@
 #include "description/KernelObjectReading.h"
 #include "description/XmlNode.h"
 
+#include <boost/property_tree/ptree.hpp>
+
 #include <cstddef>
 
 namespace Kernel::Balvony {

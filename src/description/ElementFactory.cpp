@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string_view>
 
 namespace PAVIN {
 

@@ -2,6 +2,8 @@
 
 #include "description/ValueText.h"
 
+#include <boost/property_tree/ptree.hpp>
+
 namespace PAVIN {
 
 using boost::property_tree::ptree;

@@ -2,7 +2,7 @@
 // first children by tag, and the typed attributes of control descriptions.
 #pragma once
 
-#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/ptree_fwd.hpp>
 
 #include <cstddef>
 #include <cstdint>
