@@ -22,6 +22,25 @@ static_assert(offsetof(CKOVAIsr, interruptNumber) == Image::Offset(Image::Isr::k
 static_assert(sizeof(CKOVAIsr) == Image::Isr::kSize);
 #endif
 
+namespace {
+
+    // A node that is no user object counts only as one of the system SysTick handlers.
+    bool ReadSystemSystick(CKOVAIsr& isr, const boost::property_tree::ptree& node)
+    {
+        const boost::property_tree::ptree* routine = PAVIN::FirstChild(node, "service_routine");
+        std::string handler = routine ? routine->data() : "isr_func";
+        if (handler != "_ddr_m3_systick" && handler != "_ddr_m4_systick")
+            return false;
+        const boost::property_tree::ptree* information = PAVIN::FirstChild(node, "extended_info");
+        isr.id = "_ddr_m_systick";
+        isr.interruptNumber = IntegerChild(node, "interrupt_number", 16);
+        isr.extendedInformation = information ? information->data() : std::string();
+        isr.externalUse = true;
+        return true;
+    }
+
+} // namespace
+
 void CKOVAIsr::Reset() { *this = CKOVAIsr(); }
 
 bool CKOVAIsr::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
@@ -44,7 +63,7 @@ bool CKOVAIsr::Read(const boost::property_tree::ptree& node, KernelObjectForm fo
         return true;
     }
     if (!IsUserObject(node))
-        return ReadSystemSystick(node);
+        return ReadSystemSystick(*this, node);
     for (const auto& [tag, child] : node) {
         if (tag == "interrupt_number")
             interruptNumber = IntegerValue(child.data(), 16);
@@ -60,20 +79,6 @@ void CKOVAIsr::Assign(const CKOVAIsr& other)
 {
     if (this != &other)
         *this = other;
-}
-
-bool CKOVAIsr::ReadSystemSystick(const boost::property_tree::ptree& node)
-{
-    const boost::property_tree::ptree* routine = PAVIN::FirstChild(node, "service_routine");
-    std::string handler = routine ? routine->data() : "isr_func";
-    if (handler != "_ddr_m3_systick" && handler != "_ddr_m4_systick")
-        return false;
-    const boost::property_tree::ptree* information = PAVIN::FirstChild(node, "extended_info");
-    id = "_ddr_m_systick";
-    interruptNumber = IntegerChild(node, "interrupt_number", 16);
-    extendedInformation = information ? information->data() : std::string();
-    externalUse = true;
-    return true;
 }
 
 } // namespace Kernel::Balvony

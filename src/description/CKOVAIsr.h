@@ -28,9 +28,6 @@ public:
     std::int32_t userAttribute = 0;
     KernelText extendedInformation;
     std::int32_t interruptNumber = 16;
-
-private:
-    bool ReadSystemSystick(const boost::property_tree::ptree& node);
 };
 
 } // namespace Kernel::Balvony

@@ -29,6 +29,17 @@ static_assert(offsetof(CKOVATask, privilegedSection) == Image::Offset(Image::Tas
 static_assert(sizeof(CKOVATask) == Image::Task::kSize);
 #endif
 
+namespace {
+
+    // The attribute value splits into bit 0 and bits 1-2.
+    void SetAttribute(CKOVATask& task, std::int32_t attribute)
+    {
+        task.attributeBit0 = attribute & 1;
+        task.attributeBits12 = attribute & 6;
+    }
+
+} // namespace
+
 void CKOVATask::Reset() { *this = CKOVATask(); }
 
 bool CKOVATask::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
@@ -47,7 +58,7 @@ bool CKOVATask::Read(const boost::property_tree::ptree& node, KernelObjectForm f
             else if (tag == "CFG_STKSZ")
                 stackSize = IntegerValue(text, 256);
             else if (tag == "CFG_TSKATR")
-                SetAttribute(IntegerValue(text, 2));
+                SetAttribute(*this, IntegerValue(text, 2));
             else if (tag == "CFG_SSTKID")
                 sharedStackId = text;
             else if (tag == "CFG_USESSTK")
@@ -75,7 +86,7 @@ bool CKOVATask::Read(const boost::property_tree::ptree& node, KernelObjectForm f
         else if (tag == "local_stack_size")
             stackSize = IntegerValue(text, 256);
         else if (tag == "attribute")
-            SetAttribute(IntegerValue(text, 2));
+            SetAttribute(*this, IntegerValue(text, 2));
         else if (tag == "shared_stack") {
             const boost::property_tree::ptree* use = PAVIN::FirstChild(child, "use");
             useSharedStack = use && BooleanValue(use->data(), false);
@@ -92,12 +103,6 @@ void CKOVATask::Assign(const CKOVATask& other)
 {
     if (this != &other)
         *this = other;
-}
-
-void CKOVATask::SetAttribute(std::int32_t attribute)
-{
-    attributeBit0 = attribute & 1;
-    attributeBits12 = attribute & 6;
 }
 
 } // namespace Kernel::Balvony

@@ -35,9 +35,6 @@ public:
     bool useSharedStack = false;
     bool usePrivilege = false;
     KernelText privilegedSection { "PRIVSEC_TASK" };
-
-private:
-    void SetAttribute(std::int32_t attribute);
 };
 
 } // namespace Kernel::Balvony
