@@ -1,0 +1,29 @@
+// CKOVADataQueue: a data queue of the kernel.
+#pragma once
+
+#include "description/CKOVAKernelObjBase.h"
+#include "description/KernelObjectKind.h"
+
+#include <cstdint>
+
+namespace Kernel::Balvony {
+
+class CKOVADataQueue : public CKOVAKernelObjBase {
+public:
+    static constexpr KernelObjectKind kKind = KernelObjectKind::DataQueue;
+
+    CKOVADataQueue() = default;
+
+    void Reset() override;
+    // Description form: attribute CFG_DTQID and the children CFG_DTQCNT and CFG_DTQATR. Kernel form:
+    // attribute id and the children size and attribute.
+    bool Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
+    // Copies every field.
+    virtual void Assign(const CKOVADataQueue& other);
+
+    KernelText id { "ID_DTQ" };
+    std::int32_t attribute = 0;
+    std::int32_t capacity = 10; // in entries
+};
+
+} // namespace Kernel::Balvony

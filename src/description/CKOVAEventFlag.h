@@ -1,0 +1,29 @@
+// CKOVAEventFlag: an event flag of the kernel.
+#pragma once
+
+#include "description/CKOVAKernelObjBase.h"
+#include "description/KernelObjectKind.h"
+
+#include <cstdint>
+
+namespace Kernel::Balvony {
+
+class CKOVAEventFlag : public CKOVAKernelObjBase {
+public:
+    static constexpr KernelObjectKind kKind = KernelObjectKind::EventFlag;
+
+    CKOVAEventFlag() = default;
+
+    void Reset() override;
+    // Description form: attribute CFG_FLGID and the children CFG_IFLGPTN and CFG_FLGATR. Kernel
+    // form: attribute id and the children pattern and attribute.
+    bool Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
+    // Copies every field.
+    virtual void Assign(const CKOVAEventFlag& other);
+
+    KernelText id { "ID_FLG" };
+    std::int32_t attribute = 0; // bits 0-2 only
+    std::uint32_t initialPattern = 0;
+};
+
+} // namespace Kernel::Balvony

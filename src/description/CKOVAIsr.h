@@ -1,0 +1,33 @@
+// CKOVAIsr: an interrupt service routine of the kernel; its ID is the handler routine's name.
+#pragma once
+
+#include "description/CKOVAKernelObjBase.h"
+#include "description/KernelObjectKind.h"
+
+#include <cstdint>
+
+namespace Kernel::Balvony {
+
+class CKOVAIsr : public CKOVAKernelObjBase {
+public:
+    static constexpr KernelObjectKind kKind = KernelObjectKind::Isr;
+
+    CKOVAIsr() = default;
+
+    void Reset() override;
+    // Description form: the children CFG_ISRINTNO, CFG_ISR, CFG_ISREXINF, CFG_ISRATR and
+    // CFG_ISRATR_USR. Kernel form: the children interrupt_number, service_routine and extended_info;
+    // a node that is no user object is taken only as a system SysTick handler ("_ddr_m3_systick" or
+    // "_ddr_m4_systick"), which becomes the common "_ddr_m_systick" for external use.
+    bool Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
+    // Copies every field.
+    virtual void Assign(const CKOVAIsr& other);
+
+    KernelText id { "isr_func" }; // the handler routine
+    std::int32_t attribute = 0;
+    std::int32_t userAttribute = 0;
+    KernelText extendedInformation;
+    std::int32_t interruptNumber = 16;
+};
+
+} // namespace Kernel::Balvony

@@ -1,0 +1,30 @@
+// CKOVAMailbox: a mailbox of the kernel.
+#pragma once
+
+#include "description/CKOVAKernelObjBase.h"
+#include "description/KernelObjectKind.h"
+
+#include <cstdint>
+
+namespace Kernel::Balvony {
+
+class CKOVAMailbox : public CKOVAKernelObjBase {
+public:
+    static constexpr KernelObjectKind kKind = KernelObjectKind::Mailbox;
+
+    CKOVAMailbox() = default;
+
+    void Reset() override;
+    // Description form: attribute CFG_MBXID and the child CFG_MBXATR. Kernel form: attribute id and
+    // the child attribute.
+    bool Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
+    // Copies every field.
+    virtual void Assign(const CKOVAMailbox& other);
+
+    KernelText id { "ID_MBX" };
+    std::int32_t attribute = 0; // bits 0-1 only
+    std::int32_t extra1 = 0; // the host's; no form reads it
+    std::int32_t extra2 = 0; // the host's; no form reads it
+};
+
+} // namespace Kernel::Balvony

@@ -1,0 +1,30 @@
+// CKOVANonKnlIsr: an interrupt handler outside the kernel; its ID is the handler routine's name.
+#pragma once
+
+#include "description/CKOVAKernelObjBase.h"
+#include "description/KernelObjectKind.h"
+
+#include <cstdint>
+
+namespace Kernel::Balvony {
+
+class CKOVANonKnlIsr : public CKOVAKernelObjBase {
+public:
+    static constexpr KernelObjectKind kKind = KernelObjectKind::NonKernelIsr;
+
+    CKOVANonKnlIsr() = default;
+
+    void Reset() override;
+    // Description form: the children CFG_NKISRINTNO, CFG_NKISR, CFG_NKISREXINF and CFG_NKISRATR. The
+    // kernel form is always refused.
+    bool Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
+    // Copies every field.
+    virtual void Assign(const CKOVANonKnlIsr& other);
+
+    KernelText id { "nkisr_func" }; // the handler routine
+    std::int32_t attribute = 0;
+    KernelText extendedInformation;
+    std::int32_t interruptNumber = 16;
+};
+
+} // namespace Kernel::Balvony

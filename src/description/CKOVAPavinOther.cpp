@@ -1,0 +1,7 @@
+#include "description/CKOVAPavinOther.h"
+
+namespace PAVIN {
+
+void CKOVAPavinOther::Parse(const boost::property_tree::ptree&, CKOVAPavinElement*) { }
+
+} // namespace PAVIN

@@ -1,0 +1,24 @@
+// CTAVXmlReader: reads one XML file into a property tree, with comments dropped and element texts
+// trimmed (inner white space collapsed to one blank); attribute values and bytes stay as written.
+// Every XML file of the plug-in that is read into a property tree goes through it.
+#pragma once
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <string>
+
+class CTAVXmlReader {
+public:
+    explicit CTAVXmlReader(std::string fileName);
+
+    // The file's tree after a successful Read; empty before.
+    const boost::property_tree::ptree& Tree() const { return m_tree; }
+
+    // Reads the file. On an XML error, a file that cannot be opened or one without a root element,
+    // fills the error text, shows it in an error message box and returns false.
+    bool Read(std::string& error);
+
+private:
+    boost::property_tree::ptree m_tree;
+    std::string m_fileName;
+};

@@ -1,0 +1,94 @@
+#include "description/ControlBinding.h"
+
+#include "description/CKOVAPavinCheckBox.h"
+#include "description/CKOVAPavinComboBox.h"
+#include "description/CKOVAPavinSpinBox.h"
+#include "description/ValueText.h"
+#include "platform/CButton.h"
+#include "platform/CComboBox.h"
+#include "platform/CEdit.h"
+#include "platform/CSpinButtonCtrl.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace PAVIN {
+
+namespace {
+
+    constexpr std::size_t kSpinTextLimit = 10;
+
+} // namespace
+
+void BindCheckBox(CWnd* button, const CKOVAPavinCheckBox& description)
+{
+    if (!button)
+        return;
+    button->EnableWindow(description.Enabled() ? TRUE : FALSE);
+    button->SendMessage(BM_SETCHECK, description.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void BindComboBox(CWnd* combo, const CKOVAPavinComboBox& description, ItemData itemData)
+{
+    if (!combo)
+        return;
+    combo->EnableWindow(description.Enabled() ? TRUE : FALSE);
+    combo->SendMessage(CB_RESETCONTENT);
+    for (const ComboItem& item : description.Items()) {
+        LRESULT index = combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.text.c_str()));
+        // A sorted combo box files the item where it belongs, so the data goes where the add put it.
+        if (itemData == ItemData::With && index >= 0)
+            combo->SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(ItemDataValue(item)));
+    }
+    if (combo->SendMessage(CB_GETCOUNT) > 0)
+        combo->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(description.SelectedIndex()));
+}
+
+void BindSpinBox(CWnd* spin, const CKOVAPavinSpinBox& description, CWnd* buddy)
+{
+    BOOL enable = description.Enabled() ? TRUE : FALSE;
+    if (spin) {
+        spin->SendMessage(
+            UDM_SETRANGE32, static_cast<WPARAM>(description.Lower()), static_cast<LPARAM>(description.Upper()));
+        std::vector<UDACCEL> table;
+        for (const SpinAccel& step : description.Accel())
+            table.push_back({ static_cast<UINT>(step.sec), static_cast<UINT>(step.inc) });
+        spin->SendMessage(UDM_SETACCEL, table.size(), reinterpret_cast<LPARAM>(table.data()));
+        spin->SendMessage(UDM_SETBASE, static_cast<WPARAM>(description.Base()));
+        spin->SendMessage(UDM_SETPOS32, 0, static_cast<LPARAM>(description.Pos()));
+        spin->EnableWindow(enable);
+    }
+    if (buddy) {
+        buddy->SetWindowText(std::to_string(description.Pos()).c_str()); // signed, so the pages read it back
+        buddy->SendMessage(EM_LIMITTEXT, kSpinTextLimit);
+        buddy->EnableWindow(enable);
+    }
+}
+
+void NormalizeSpinText(CWnd* edit, const CKOVAPavinSpinBox& description)
+{
+    if (!edit || !IsWindow(edit->GetSafeHwnd()))
+        return;
+    CString text;
+    edit->GetWindowText(text);
+    std::string_view digits = TrimWhiteSpace(text.Str());
+    while (!digits.empty() && digits.front() == '0')
+        digits.remove_prefix(1);
+    if (digits.size() > kSpinTextLimit)
+        digits = "0";
+    // 64 bits, so that rounding up near the limits of 32 bits neither overflows nor traps.
+    std::int64_t value = ParseIntRadix(digits, 10);
+    if (value < description.Lower())
+        value = description.Lower();
+    else if (value > description.Upper())
+        value = description.Upper();
+    if (!description.Accel().empty()) {
+        std::int64_t increment = description.Accel().front().inc;
+        if (increment != 0 && value % increment != 0)
+            value += increment - value % increment;
+    }
+    edit->SetWindowText(std::to_string(value).c_str());
+}
+
+} // namespace PAVIN

@@ -1,0 +1,21 @@
+// CButton: a check box or radio button. The check state belongs to the window of class "BUTTON";
+// the object only sends it messages.
+#pragma once
+
+#include "platform/CWnd.h"
+
+// Button messages and check states.
+constexpr UINT BM_GETCHECK = 0x00F0;
+constexpr UINT BM_SETCHECK = 0x00F1;
+constexpr int BST_UNCHECKED = 0;
+constexpr int BST_CHECKED = 1;
+
+class TQ6_PLATFORM_API CButton : public CWnd {
+public:
+    CButton() = default;
+
+    int GetCheck() const; // BST_CHECKED or BST_UNCHECKED; BST_UNCHECKED without a window
+
+    // Any state other than BST_UNCHECKED checks the button. The parent is not notified.
+    void SetCheck(int check);
+};

@@ -1,0 +1,57 @@
+#include "description/CTAVXmlReader.h"
+
+#include "description/XmlText.h"
+
+#include <gtest/gtest.h>
+
+TEST(CTAVXmlReader, ReadsTrimmedTextsWithoutComments)
+{
+    MessageBoxCapture boxes;
+    CTAVXmlReader reader(DataPath("reader.xml"));
+    std::string error;
+    ASSERT_TRUE(reader.Read(error));
+    EXPECT_TRUE(error.empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    const auto& root = reader.Tree().get_child("Root");
+    EXPECT_EQ(root.size(), 2u); // the comment is gone
+    EXPECT_EQ(root.get<std::string>("Text"), "several words on two lines");
+    EXPECT_EQ(root.get<std::string>("Attr.<xmlattr>.value"), "  kept  as   written ");
+}
+
+TEST(CTAVXmlReader, PathWithBackslashes)
+{
+    MessageBoxCapture boxes;
+    std::string path = std::string(TQ6_TEST_DATA_DIR) + "\\description\\reader.xml";
+    CTAVXmlReader reader(path);
+    std::string error;
+    EXPECT_TRUE(reader.Read(error));
+}
+
+TEST(CTAVXmlReader, FailuresGiveTheErrorTextInAnErrorBox)
+{
+    struct Case {
+        const char* file;
+        const char* lineAndMessage;
+    };
+    const Case cases[] = {
+        { "missing.pavin", "line 0\n  Message: cannot open file" },
+        { "syntax_error.pavin", "line 4\n  Message: expected ' or \"" },
+        { "empty.pavin", "line 0\n  Message: no root element" },
+        { "comments_only.pavin", "line 0\n  Message: no root element" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        MessageBoxCapture boxes;
+        std::string path = DataPath(c.file);
+        CTAVXmlReader reader(path);
+        std::string error;
+        EXPECT_FALSE(reader.Read(error));
+        std::string expected = "XMLException Error at file \"" + path + "\", " + c.lineAndMessage;
+        EXPECT_EQ(error, expected);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, expected);
+        EXPECT_EQ(boxes.Boxes()[0].type, MB_ICONERROR);
+        EXPECT_TRUE(reader.Tree().empty());
+    }
+}

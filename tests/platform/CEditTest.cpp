@@ -1,0 +1,42 @@
+#include "platform/CEdit.h"
+
+#include "platform/ControlParent.h"
+
+#include <gtest/gtest.h>
+
+TEST(CEdit, LimitTextAndZeroForTheLargest)
+{
+    ControlParent parent;
+    CEdit edit;
+    ASSERT_TRUE(edit.Create("EDIT", "", WS_CHILD, RECT {}, &parent, 200));
+    EXPECT_EQ(edit.GetLimitText(), 32767u);
+
+    struct Case {
+        UINT set;
+        UINT expected;
+    };
+    const Case cases[] = {
+        { 10, 10 },
+        { 1, 1 },
+        { 0, 0x7FFFFFFEu },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        edit.SetLimitText(c.set);
+        EXPECT_EQ(edit.GetLimitText(), c.expected);
+    }
+}
+
+TEST(CEdit, TextSetByTheProgramIsNotCut)
+{
+    ControlParent parent;
+    CEdit edit;
+    ASSERT_TRUE(edit.Create("EDIT", "", WS_CHILD, RECT {}, &parent, 201));
+    edit.SetLimitText(3);
+    edit.SetWindowText("123456");
+
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_STREQ(text, "123456");
+    EXPECT_EQ(parent.Notifications(), 0);
+}
