@@ -1,5 +1,6 @@
 #include "HostFrame.h"
 
+#include "description/KernelObjectImage.h"
 #include "frame/HostRecords.h"
 #include "platform/CodePage.h"
 
@@ -13,7 +14,10 @@ std::string Text(const char* text) { return text ? text : ""; }
 
 std::string KernelObjectLine(const char* verb, WPARAM kind, LPARAM record)
 {
-    return std::string(verb) + " " + std::to_string(kind) + " " + (record ? "record" : "null");
+    // Every record but the base holds its ID text first.
+    const void* address = reinterpret_cast<const void*>(record);
+    return std::string(verb) + " " + std::to_string(kind) + " "
+        + (address ? Kernel::Image::ReadText(address, Kernel::Image::kId) : std::string("null"));
 }
 
 } // namespace

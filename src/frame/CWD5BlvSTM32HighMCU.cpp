@@ -1,5 +1,6 @@
 #include "frame/CWD5BlvSTM32HighMCU.h"
 
+#include "description/CTAVXmlReader.h"
 #include "frame/CKOVApModuleResource.h"
 #include "frame/CWD5BlvCpuSTM32F7.h"
 #include "frame/LogToHost.h"
@@ -315,7 +316,23 @@ bool CWD5BlvSTM32HighMCU::LoadChipDescription()
     return m_document->LoadDescription(JoinRelative(GetParentPath(m_pluginFile->ChipFile()), chip->pavinFile));
 }
 
-void CWD5BlvSTM32HighMCU::ReadChipIdentity(const std::string&, std::string&, std::string&, std::string&) { }
+void CWD5BlvSTM32HighMCU::ReadChipIdentity(
+    const std::string& path, std::string& vendor, std::string& chipName, std::string& target)
+{
+    CTAVXmlReader reader(path);
+    std::string error;
+    if (!reader.Read(error))
+        return;
+    // Only the first CPU element under the root counts.
+    const auto& tree = reader.Tree();
+    auto cpu = tree.get_child_optional("Tq6Project.CPU");
+    auto attribute = [&cpu](const char* name) {
+        return cpu ? cpu->get<std::string>(std::string("chip.<xmlattr>.") + name, "") : std::string();
+    };
+    vendor = attribute("vendor");
+    chipName = attribute("name");
+    target = attribute("target");
+}
 
 bool GetInitProjectFile(std::string& initProject)
 {

@@ -1,12 +1,16 @@
 // The plug-in object's dispatcher and identity functions, on an object of the test's own.
 #include "frame/CWD5BlvCpuSTM32F7.h"
 
+#include "frame/LogToHost.h"
+
 #include "gui/CKOVApFormView.h"
 #include "platform/CFrameWnd.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,6 +27,19 @@ public:
 };
 
 IMPLEMENT_DYNCREATE(PlainPage, GUI::CKOVApFormView)
+
+class LogFrame : public CFrameWnd {
+public:
+    std::vector<std::pair<WPARAM, const LogRecord*>> received;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == HostMsgLog)
+            received.emplace_back(wParam, reinterpret_cast<const LogRecord*>(lParam));
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+};
 
 class PluginObjectTest : public testing::Test {
 protected:
@@ -48,7 +65,7 @@ protected:
             thePlugin->GetFormManager().CreateForm(&context, title.c_str(), RUNTIME_CLASS(PlainPage), 3, 3));
     }
 
-    CFrameWnd frame;
+    LogFrame frame;
 };
 
 } // namespace
@@ -93,4 +110,16 @@ TEST_F(PluginObjectTest, CpuIdReadsTheDigitsAfterTheFamily)
         thePlugin->Initialize(&host, &chip, "");
         EXPECT_EQ(GetCpuId(), c.id);
     }
+}
+
+TEST_F(PluginObjectTest, LogLinesGoToTheHostAndToTheConsole)
+{
+    const char text[] = "\tbroken";
+    LogRecord record { LogError, 0, static_cast<std::int32_t>(sizeof text - 1), text };
+    testing::internal::CaptureStdout();
+    LogToHost(&record);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\tbroken\n");
+    ASSERT_EQ(frame.received.size(), 1u);
+    EXPECT_EQ(frame.received[0].first, 0u);
+    EXPECT_EQ(frame.received[0].second, &record);
 }
