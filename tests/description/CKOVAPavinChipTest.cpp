@@ -84,7 +84,8 @@ TEST(CKOVAPavinChip, PeripheralCountsAreWholeDecimalsAndTheFirstValueWins)
     };
     const Case cases[] = {
         { "first of two elements", R"(<chip><peripheral usart="8"/><peripheral usart="3"/></chip>)", "usart", 8 },
-        { "later key of a second element", R"(<chip><peripheral usart="8"/><peripheral ether="1"/></chip>)", "ether", 1 },
+        { "later key of a second element", R"(<chip><peripheral usart="8"/><peripheral ether="1"/></chip>)", "ether",
+            1 },
         { "hexadecimal", R"(<chip><peripheral usart="0x2"/></chip>)", "usart", 0 },
         { "blanks around", R"(<chip><peripheral usart=" 4 "/></chip>)", "usart", 4 },
         { "negative", R"(<chip><peripheral usart="-1"/></chip>)", "usart", -1 },
@@ -100,7 +101,8 @@ TEST(CKOVAPavinChip, PeripheralCountsAreWholeDecimalsAndTheFirstValueWins)
     }
     EXPECT_TRUE(ParsedChip("<chip><peripheral/></chip>")->Peripherals().empty());
     // A key that is present keeps its value even when the later one is a zero from bad text.
-    EXPECT_EQ(ParsedChip(R"(<chip><peripheral usart="bad"/><peripheral usart="8"/></chip>)")->PeripheralCount("usart"), 0);
+    EXPECT_EQ(
+        ParsedChip(R"(<chip><peripheral usart="bad"/><peripheral usart="8"/></chip>)")->PeripheralCount("usart"), 0);
 }
 
 TEST(CKOVAPavinChip, MemoryRegionsAndLinkersReadValueTexts)
@@ -120,8 +122,8 @@ TEST(CKOVAPavinChip, MemoryRegionsAndLinkersReadValueTexts)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        std::unique_ptr<CKOVAPavinChip> parsed = ParsedChip(std::string("<chip><flash ") + test.attributes + "/><sram " + test.attributes
-            + "/><linker " + test.attributes + "/></chip>");
+        std::unique_ptr<CKOVAPavinChip> parsed = ParsedChip(std::string("<chip><flash ") + test.attributes + "/><sram "
+            + test.attributes + "/><linker " + test.attributes + "/></chip>");
         CKOVAPavinChip& chip = *parsed;
         EXPECT_EQ(chip.FlashLocation(), test.location);
         EXPECT_EQ(chip.FlashSize(), test.size);
@@ -129,7 +131,8 @@ TEST(CKOVAPavinChip, MemoryRegionsAndLinkersReadValueTexts)
         EXPECT_EQ(chip.SramSize(), test.size);
     }
 
-    std::unique_ptr<CKOVAPavinChip> parsed = ParsedChip(R"(<chip><linker code_end="0x10" data_start="x"/><linker target="B"/></chip>)");
+    std::unique_ptr<CKOVAPavinChip> parsed
+        = ParsedChip(R"(<chip><linker code_end="0x10" data_start="x"/><linker target="B"/></chip>)");
     CKOVAPavinChip& chip = *parsed;
     ASSERT_EQ(chip.Linkers().size(), 2u);
     EXPECT_EQ(chip.Linkers()[0].target, "");
@@ -161,10 +164,12 @@ TEST(CKOVAPavinChip, FileListsAreReplacedPerElementTargetsAppended)
 
 TEST(CKOVAPavinChip, ParseAddsToWhatTheChipHolds)
 {
-    std::unique_ptr<CKOVAPavinChip> parsed = ParsedChip(R"(<chip name="A"><peripheral usart="8"/><flash location="1" size="2"/>
+    std::unique_ptr<CKOVAPavinChip> parsed
+        = ParsedChip(R"(<chip name="A"><peripheral usart="8"/><flash location="1" size="2"/>
         <CopyFiles><file>a</file></CopyFiles><target name="T"/><port>P.pavin</port><linker/></chip>)");
     CKOVAPavinChip& chip = *parsed;
-    chip.Parse(ParseXml(R"(<chip name="B"><peripheral usart="3" port="2"/><target name="U"/><linker/></chip>)"), nullptr);
+    chip.Parse(
+        ParseXml(R"(<chip name="B"><peripheral usart="3" port="2"/><target name="U"/><linker/></chip>)"), nullptr);
     EXPECT_EQ(chip.Name(), "B");
     EXPECT_EQ(chip.PeripheralCount("usart"), 8);
     EXPECT_EQ(chip.PeripheralCount("port"), 2);
@@ -178,7 +183,8 @@ TEST(CKOVAPavinChip, ParseAddsToWhatTheChipHolds)
 
 TEST(CKOVAPavinChip, ClearKeepsNameAndPortResetEmptiesThem)
 {
-    const char* xml = R"(<chip name="A"><peripheral usart="8"/><flash location="1" size="2"/><sram location="3" size="4"/>
+    const char* xml
+        = R"(<chip name="A"><peripheral usart="8"/><flash location="1" size="2"/><sram location="3" size="4"/>
         <CopyFiles><file>a</file></CopyFiles><ScriptFiles><file>b</file></ScriptFiles><target name="T"/>
         <port>P.pavin</port><linker/></chip>)";
     std::unique_ptr<CKOVAPavinChip> parsed = ParsedChip(xml);
@@ -203,7 +209,8 @@ TEST(CKOVAPavinChip, ClearKeepsNameAndPortResetEmptiesThem)
 
 TEST(CKOVAPavinChip, ChipDefaults)
 {
-    std::unique_ptr<CKOVAPavinChip> parsed = ParsedChip(R"(<chip name="A"><peripheral pin="3" usart="2"/><port>P.pavin</port>
+    std::unique_ptr<CKOVAPavinChip> parsed
+        = ParsedChip(R"(<chip name="A"><peripheral pin="3" usart="2"/><port>P.pavin</port>
         <target name="T"/><ScriptFiles><file>b</file></ScriptFiles></chip>)");
     CKOVAPavinChip& chip = *parsed;
     SetChipDefaults(chip);

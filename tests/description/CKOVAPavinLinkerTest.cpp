@@ -9,7 +9,8 @@ using namespace PAVIN;
 TEST(CKOVAPavinLinker, ReadsEachAddressOnItsOwnAndResets)
 {
     CKOVAPavinLinker linker;
-    linker.Parse(ParseXml(R"(<linker target="BOARD" code_start="0x08000000" code_end="bad" data_start="16" data_end="0xFFFFFFFF"/>)"));
+    linker.Parse(ParseXml(
+        R"(<linker target="BOARD" code_start="0x08000000" code_end="bad" data_start="16" data_end="0xFFFFFFFF"/>)"));
     EXPECT_EQ(linker.target, "BOARD");
     EXPECT_EQ(linker.codeStart, 0x08000000u);
     EXPECT_EQ(linker.codeEnd, 0u);

@@ -1,9 +1,9 @@
 #include "stm32f7/description/CStm32HighMcuSettings.h"
 
 #include "description/CKOVAPavinCortexM.h"
-#include "description/CTAVXmlReader.h"
 #include "description/CKOVAPavinUart.h"
 #include "description/CKOVAPavinUartCommon.h"
+#include "description/CTAVXmlReader.h"
 #include "description/ValueText.h"
 #include "description/XmlText.h"
 #include "stm32f7/description/CPavinCryp.h"
