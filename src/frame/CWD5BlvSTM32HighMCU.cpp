@@ -25,13 +25,6 @@ constexpr std::size_t kPageTitleLimit = 254;
 
 std::string TextOrEmpty(const char* text) { return text ? text : ""; }
 
-// A directory and a relative path from a description file, which may separate with backslashes.
-std::string JoinRelative(const std::string& directory, const std::string& relative)
-{
-    PathComponents components = SplitPath(relative);
-    return directory + "/" + JoinPath(components.begin(), components.end());
-}
-
 // Copies at most capacity - 1 characters and a terminator; nothing when the capacity is below 1.
 void CopyCut(const std::string& text, char* buffer, int capacity)
 {
@@ -168,7 +161,7 @@ int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* da
         GetInitProjectFile(initProject);
         if (initProject.empty())
             return 0;
-        CopyCut(JoinRelative(GetPluginDirectory(), initProject), static_cast<char*>(data), index - 1);
+        CopyCut(JoinRelativePath(GetPluginDirectory(), initProject), static_cast<char*>(data), index - 1);
         return 1;
     }
     case RequestPeriph: {
@@ -313,7 +306,7 @@ bool CWD5BlvSTM32HighMCU::LoadChipDescription()
     const ChipEntry* chip = FindChipEntry(m_chipList, m_chipName);
     if (!chip)
         return false;
-    return m_document->LoadDescription(JoinRelative(GetParentPath(m_pluginFile->ChipFile()), chip->pavinFile));
+    return m_document->LoadDescription(JoinRelativePath(GetParentPath(m_pluginFile->ChipFile()), chip->pavinFile));
 }
 
 void CWD5BlvSTM32HighMCU::ReadChipIdentity(

@@ -96,3 +96,10 @@ std::string RemoveFileExtension(const std::string& path)
         return path;
     return path.substr(0, dot);
 }
+
+std::string JoinRelativePath(const std::string& directory, const std::string& relative)
+{
+    PathComponents components = SplitPath(relative);
+    std::string joined = JoinPath(components.begin(), components.end());
+    return directory.empty() ? joined : directory + "/" + joined;
+}

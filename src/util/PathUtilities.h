@@ -34,3 +34,7 @@ std::string GetFileExtension(const std::string& path);
 // The path up to its last dot, searching the whole path; unchanged when there is no dot, or the dot is the
 // path's first or last character.
 std::string RemoveFileExtension(const std::string& path);
+
+// A path read from a file, which may separate with backslashes, below a directory: the directory, '/' and the
+// path's components joined with '/'; the path's components alone when the directory is empty.
+std::string JoinRelativePath(const std::string& directory, const std::string& relative);

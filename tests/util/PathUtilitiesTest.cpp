@@ -153,3 +153,21 @@ TEST(PathUtilities, ModulePathLongerThanTheFirstBuffer)
     EXPECT_EQ(GetModuleDirectory(library), deep);
     AfxFreeLibrary(library);
 }
+
+TEST(PathUtilities, JoinRelativePath)
+{
+    const struct {
+        const char* directory;
+        const char* relative;
+        const char* expected;
+    } cases[] = {
+        { "/opt/plugin", "init\\STM32F746NG.qpx", "/opt/plugin/init/STM32F746NG.qpx" },
+        { "/opt/plugin", "a//b/", "/opt/plugin/a/b" },
+        { "", "sub\\file.pavin", "sub/file.pavin" },
+        { "dir", "", "dir/" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.relative);
+        EXPECT_EQ(JoinRelativePath(c.directory, c.relative), c.expected);
+    }
+}

@@ -33,14 +33,6 @@ const PAVIN::CKOVAPavinUart* FindUart(const CStm32HighMcuSettings& settings, int
     return PAVIN::FindChildOfClass<PAVIN::CKOVAPavinUart>(&settings, "USART" + std::to_string(channel + 1));
 }
 
-// A file of the description's directory; the name may separate with backslashes.
-std::string DescriptionFile(const std::string& directory, const std::string& name)
-{
-    PathComponents components = SplitPath(name);
-    std::string relative = JoinPath(components.begin(), components.end());
-    return directory.empty() ? relative : directory + "/" + relative;
-}
-
 bool PathExists(const std::string& path)
 {
     struct stat status { };
@@ -133,7 +125,7 @@ bool CStm32HighMcuSettings::LoadSubDescriptions(const std::string& path)
     const std::string directory = GetParentPath(path);
     bool result = false;
     if (GetPeripheralCount("port") > 0)
-        result = m_gpio.Load(DescriptionFile(directory, m_chip.Port()));
+        result = m_gpio.Load(JoinRelativePath(directory, m_chip.Port()));
     struct SubDescription {
         const char* key;
         const char* file;
@@ -145,7 +137,7 @@ bool CStm32HighMcuSettings::LoadSubDescriptions(const std::string& path)
         { "cryp", "Cryptographic.pavin", m_cryp },
     };
     for (SubDescription& sub : optional) {
-        const std::string file = DescriptionFile(directory, sub.file);
+        const std::string file = JoinRelativePath(directory, sub.file);
         if (GetPeripheralCount(sub.key) > 0 && PathExists(file))
             result = sub.settings.Load(file);
     }
