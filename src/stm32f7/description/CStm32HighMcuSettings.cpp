@@ -1,0 +1,155 @@
+#include "stm32f7/description/CStm32HighMcuSettings.h"
+
+#include "description/CKOVAPavinCortexM.h"
+#include "description/CKOVAPavinRange.h"
+#include "description/CKOVAPavinUart.h"
+#include "description/CKOVAPavinUartCommon.h"
+#include "description/XmlNode.h"
+#include "stm32f7/description/CPavinFsmc.h"
+#include "stm32f7/description/ConfigurationsReading.h"
+#include "util/PathUtilities.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <sys/stat.h>
+
+namespace {
+
+std::unique_ptr<PAVIN::CKOVAPavinElement> ChipCategoryClass(const std::string& name)
+{
+    if (name == "Core")
+        return std::make_unique<PAVIN::CKOVAPavinCortexM>();
+    if (name == "USART-COMMON")
+        return std::make_unique<PAVIN::CKOVAPavinUartCommon>();
+    if (PAVIN::StartsWith(name, "USART"))
+        return std::make_unique<PAVIN::CKOVAPavinUart>();
+    if (name == "FSMC")
+        return std::make_unique<PAVIN::CPavinFsmc>();
+    return nullptr;
+}
+
+const PAVIN::CKOVAPavinUart* FindUart(const CStm32HighMcuSettings& settings, int channel)
+{
+    return PAVIN::FindChildOfClass<PAVIN::CKOVAPavinUart>(&settings, "USART" + std::to_string(channel + 1));
+}
+
+// A file of the description's directory; the name may separate with backslashes.
+std::string DescriptionFile(const std::string& directory, const std::string& name)
+{
+    PathComponents components = SplitPath(name);
+    std::string relative = JoinPath(components.begin(), components.end());
+    return directory.empty() ? relative : directory + "/" + relative;
+}
+
+bool FileExists(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+} // namespace
+
+int CStm32HighMcuSettings::GetPeripheralCount(const std::string& key) const { return m_chip.PeripheralCount(key); }
+
+CPU::CKOVADeviceDriver CStm32HighMcuSettings::GetUartCommonDriver() const
+{
+    const auto* common = PAVIN::FindChildOfClass<PAVIN::CKOVAPavinUartCommon>(this, "USART-COMMON");
+    return common ? common->Driver() : CPU::CKOVADeviceDriver();
+}
+
+std::vector<Kernel::Balvony::CKOVAIsr> CStm32HighMcuSettings::GetUartIsrList(int channel) const
+{
+    const PAVIN::CKOVAPavinUart* uart = FindUart(*this, channel);
+    return uart ? uart->Isrs() : std::vector<Kernel::Balvony::CKOVAIsr>();
+}
+
+std::vector<Kernel::Balvony::CKOVASemaphore> CStm32HighMcuSettings::GetUartSemaphoreList(int channel) const
+{
+    const PAVIN::CKOVAPavinUart* uart = FindUart(*this, channel);
+    return uart ? uart->Semaphores() : std::vector<Kernel::Balvony::CKOVASemaphore>();
+}
+
+bool CStm32HighMcuSettings::GetClockRange(const std::string& name, std::int32_t& lower, std::int32_t& upper) const
+{
+    const PAVIN::CKOVAPavinElement* element = PAVIN::FindNestedChild(this, "Clock", name);
+    const PAVIN::CKOVAPavinRange* range = element ? element->AsRange() : nullptr;
+    if (!range)
+        return false;
+    lower = range->Lower();
+    upper = range->Upper();
+    return true;
+}
+
+void CStm32HighMcuSettings::Clear()
+{
+    CKOVAPavinSettings::Clear();
+    m_chip.Reset();
+    m_scriptFiles.clear();
+    m_copyFiles.clear();
+    m_gpio.Clear();
+    m_ether.Clear();
+    m_dspLog.Clear();
+    m_cryp.Unload();
+}
+
+void CStm32HighMcuSettings::Parse(const boost::property_tree::ptree& node, PAVIN::CKOVAPavinElement* parent)
+{
+    CKOVAPavinSettings::Parse(node, parent);
+    try {
+        m_chip.Clear();
+        const boost::property_tree::ptree* chips = PAVIN::FirstChild(node, "chips");
+        if (!chips)
+            return;
+        if (!SelectChip(m_chipName, *chips))
+            PAVIN::SetChipDefaults(m_chip);
+        if (!PAVIN::ReadConfigurations(*this, node, ChipCategoryClass))
+            return;
+        m_scriptFiles.clear();
+        m_copyFiles.clear();
+        const boost::property_tree::ptree* generation = PAVIN::FirstChild(node, "SourceGeneration");
+        if (!generation)
+            return;
+        for (const auto& [tag, child] : *generation) {
+            if (tag == "ScriptFiles")
+                CPU::ReadFileList(m_scriptFiles, child);
+            else if (tag == "CopyFiles")
+                CPU::ReadFileList(m_copyFiles, child);
+        }
+    } catch (...) { // a failed read keeps what was read so far
+    }
+}
+
+bool CStm32HighMcuSettings::SelectChip(const std::string& chipName, const boost::property_tree::ptree& chips)
+{
+    for (const auto& [tag, child] : chips) {
+        if (tag == "chip" && PAVIN::AttributeText(child, "name") == chipName) {
+            m_chip.Parse(child, this);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CStm32HighMcuSettings::LoadSubDescriptions(const std::string& path)
+{
+    const std::string directory = GetParentPath(path);
+    bool result = false;
+    if (GetPeripheralCount("port") > 0)
+        result = m_gpio.Load(DescriptionFile(directory, m_chip.Port()));
+    struct SubDescription {
+        const char* key;
+        const char* file;
+        PAVIN::CKOVAPavinSettings& settings;
+    };
+    SubDescription optional[] = {
+        { "ether", "Ethernet.pavin", m_ether },
+        { "tmr", "DispatchTrace.pavin", m_dspLog },
+        { "cryp", "Cryptographic.pavin", m_cryp },
+    };
+    for (SubDescription& sub : optional) {
+        const std::string file = DescriptionFile(directory, sub.file);
+        if (GetPeripheralCount(sub.key) > 0 && FileExists(file))
+            result = sub.settings.Load(file);
+    }
+    return result;
+}
