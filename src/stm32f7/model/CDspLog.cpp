@@ -1,7 +1,8 @@
 #include "stm32f7/model/CDspLog.h"
 
-#include "description/CKOVAPavinCategory.h"
 #include "description/CKOVAPavinParameter.h"
+#include "stm32f7/description/CDspLogSettings.h"
+#include "stm32f7/description/CPavinDspLog.h"
 #include "stm32f7/model/ControlDefaults.h"
 #include "stm32f7/model/ProjectValue.h"
 
@@ -13,13 +14,13 @@ constexpr const char* kName = "DSPLOG";
 
 } // namespace
 
-CDspLog CDspLog::LoadDefaults(const PAVIN::CKOVAPavinElement& dspLogDescription, std::int32_t timerCount)
+CDspLog CDspLog::LoadDefaults(const CDspLogSettings& dspLogDescription, std::int32_t timerCount)
 {
     CDspLog trace;
     trace.timerCount = timerCount;
     trace.name = kName;
-    const PAVIN::CKOVAPavinElement* category = dspLogDescription.Child(kName);
-    if (!category || !category->AsCategory())
+    const auto* category = dynamic_cast<const PAVIN::CPavinDspLog*>(dspLogDescription.Child(kName));
+    if (!category)
         return trace;
     const auto read = [category](const char* symbol, const char* control) {
         const PAVIN::CKOVAPavinElement* parameter = category->Child(symbol);

@@ -6,17 +6,15 @@
 #include <cstdint>
 #include <string>
 
-namespace PAVIN {
-class CKOVAPavinElement;
-}
+class CDspLogSettings;
 
 class CDspLog {
 public:
     CDspLog() = default; // in the Reset state
 
-    // The trace's defaults from a dispatch-trace description root: a reset record named "DSPLOG"
+    // The trace's defaults from the dispatch-trace description: a reset record named "DSPLOG"
     // with the timer count, and the initial states of the controls of the DSPLOG category.
-    static CDspLog LoadDefaults(const PAVIN::CKOVAPavinElement& dspLogDescription, std::int32_t timerCount);
+    static CDspLog LoadDefaults(const CDspLogSettings& dspLogDescription, std::int32_t timerCount);
 
     void Reset();
     // Reads the name, the use flag and the trace settings of a DSPLOG element; an absent or

@@ -1,6 +1,7 @@
 #include "stm32f7/model/CEthernet.h"
 
 #include "description/CKOVAPavinEther.h"
+#include "stm32f7/description/CEtherSettings.h"
 #include "stm32f7/model/CClock.h"
 #include "stm32f7/model/ControlDefaults.h"
 #include "stm32f7/model/ProjectValue.h"
@@ -60,7 +61,7 @@ constexpr StoredSetting kStored[] = {
 
 } // namespace
 
-CEthernet CEthernet::LoadDefaults(const PAVIN::CKOVAPavinElement& etherDescription, int index)
+CEthernet CEthernet::LoadDefaults(const CEtherSettings& etherDescription, int index)
 {
     CEthernet channel;
     channel.name = "Ethernet" + std::to_string(index);

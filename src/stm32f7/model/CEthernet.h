@@ -9,17 +9,15 @@
 
 class CClock;
 
-namespace PAVIN {
-class CKOVAPavinElement;
-}
+class CEtherSettings;
 
 class CEthernet {
 public:
     CEthernet() = default; // in the Reset state
 
-    // The channel's defaults from an Ethernet description root: a reset record named
+    // The channel's defaults from the Ethernet description: a reset record named
     // "Ethernet<index>", with the initial states of the controls of the channel's category.
-    static CEthernet LoadDefaults(const PAVIN::CKOVAPavinElement& etherDescription, int index);
+    static CEthernet LoadDefaults(const CEtherSettings& etherDescription, int index);
 
     void Reset();
     // Recomputes both MCO outputs from the clock tree and the LSE frequency; an output whose

@@ -2,6 +2,7 @@
 
 #include "description/CKOVAPavinElement.h"
 #include "description/ValueText.h"
+#include "stm32f7/description/CGpioSettings.h"
 #include "stm32f7/model/ControlDefaults.h"
 #include "stm32f7/model/ProjectValue.h"
 
@@ -46,7 +47,7 @@ void CGpioCtrl::Reset()
     ospeedr[1] = 0x000000C0;
 }
 
-CGpioCtrl CGpioCtrl::LoadDefaults(const PAVIN::CKOVAPavinElement& gpioDescription)
+CGpioCtrl CGpioCtrl::LoadDefaults(const CGpioSettings& gpioDescription)
 {
     CGpioCtrl image;
     for (std::size_t port = 0; port < kPortCount; ++port) {

@@ -7,9 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace PAVIN {
-class CKOVAPavinElement;
-}
+class CGpioSettings;
 
 class CGpioCtrl {
 public:
@@ -18,9 +16,9 @@ public:
 
     CGpioCtrl(); // the reset image
 
-    // The reset image built from a GPIO description root: each described port's reset words and
+    // The reset image built from the GPIO description: each described port's reset words and
     // the alternate functions its pins' combo boxes select.
-    static CGpioCtrl LoadDefaults(const PAVIN::CKOVAPavinElement& gpioDescription);
+    static CGpioCtrl LoadDefaults(const CGpioSettings& gpioDescription);
 
     // The reset image: all zero but the debug pins of ports A and B.
     void Reset();
