@@ -1,5 +1,6 @@
 #include "frame/CWD5BlvSTM32HighMCU.h"
 
+#include "description/CTAVXmlReader.h"
 #include "frame/CKOVApModuleResource.h"
 #include "frame/CWD5BlvCpuSTM32F7.h"
 #include "frame/LogToHost.h"
@@ -41,11 +42,40 @@ void CopyCut(const std::string& text, char* buffer, int capacity)
     buffer[count] = '\0';
 }
 
+// The document's view of the plug-in object that owns it.
+class PluginDocumentHost final : public DocumentHost {
+public:
+    explicit PluginDocumentHost(const CWD5BlvSTM32HighMCU& plugin)
+        : m_plugin(plugin)
+    {
+    }
+
+    ProjectChip ChipIdentity() const override
+    {
+        return { m_plugin.GetVendor(), m_plugin.GetChipName(), m_plugin.GetTarget() };
+    }
+    std::string StyleSheet() const override
+    {
+        return m_plugin.GetPluginFile() ? m_plugin.GetPluginFile()->StyleSheet() : std::string();
+    }
+    WORD LanguageId() const override { return m_plugin.GetLanguageId(); }
+    std::string LoadResourceString(UINT id) const override
+    {
+        CKOVApStaticModuleResource resources;
+        CString text;
+        text.LoadString(id);
+        return text.Str();
+    }
+
+private:
+    const CWD5BlvSTM32HighMCU& m_plugin;
+};
+
 } // namespace
 
 CWD5BlvSTM32HighMCU::CWD5BlvSTM32HighMCU()
 {
-    m_document = std::make_unique<CStm32HighMcuDocument>();
+    m_document = std::make_unique<CStm32HighMcuDocument>(std::make_unique<PluginDocumentHost>(*this));
     m_pluginFile = std::make_unique<CKOVApPluginFileCpu>();
 }
 
@@ -315,7 +345,18 @@ bool CWD5BlvSTM32HighMCU::LoadChipDescription()
     return m_document->LoadDescription(JoinRelative(GetParentPath(m_pluginFile->ChipFile()), chip->pavinFile));
 }
 
-void CWD5BlvSTM32HighMCU::ReadChipIdentity(const std::string&, std::string&, std::string&, std::string&) { }
+void CWD5BlvSTM32HighMCU::ReadChipIdentity(
+    const std::string& path, std::string& vendor, std::string& chipName, std::string& target)
+{
+    CTAVXmlReader reader(path);
+    std::string error;
+    if (!reader.Read(error))
+        return;
+    // The tree's path lookup takes the first element of each name, so only the first CPU element counts.
+    vendor = reader.Tree().get("Tq6Project.CPU.chip.<xmlattr>.vendor", std::string());
+    chipName = reader.Tree().get("Tq6Project.CPU.chip.<xmlattr>.name", std::string());
+    target = reader.Tree().get("Tq6Project.CPU.chip.<xmlattr>.target", std::string());
+}
 
 bool GetInitProjectFile(std::string& initProject)
 {
