@@ -14,9 +14,15 @@ std::unique_ptr<PAVIN::CKOVAPavinElement> CrypCategoryClass(const std::string& n
 
 } // namespace
 
-const PAVIN::CPavinCryp* CCrypSettings::GetCryp() const { return PAVIN::FindChildOfClass<PAVIN::CPavinCryp>(this, "CRYP"); }
+const PAVIN::CPavinCryp* CCrypSettings::GetCryp() const
+{
+    return PAVIN::FindChildOfClass<PAVIN::CPavinCryp>(this, "CRYP");
+}
 
-const PAVIN::CPavinCryp* CCrypSettings::GetHash() const { return PAVIN::FindChildOfClass<PAVIN::CPavinCryp>(this, "HASH"); }
+const PAVIN::CPavinCryp* CCrypSettings::GetHash() const
+{
+    return PAVIN::FindChildOfClass<PAVIN::CPavinCryp>(this, "HASH");
+}
 
 void CCrypSettings::Unload()
 {

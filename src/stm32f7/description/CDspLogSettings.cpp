@@ -22,14 +22,12 @@ const PAVIN::CPavinDspLog* FindDspLog(const CDspLogSettings& settings)
 
 CPU::CKOVADeviceDriver CDspLogSettings::GetDriver() const
 {
-    const PAVIN::CPavinDspLog* dspLog = FindDspLog(*this);
-    return dspLog ? dspLog->Driver() : CPU::CKOVADeviceDriver();
+    return PAVIN::CopyOrEmpty(FindDspLog(*this), &PAVIN::CPavinDspLog::Driver);
 }
 
 std::vector<Kernel::Balvony::CKOVANonKnlIsr> CDspLogSettings::GetNonKnlIsrList() const
 {
-    const PAVIN::CPavinDspLog* dspLog = FindDspLog(*this);
-    return dspLog ? dspLog->NonKnlIsrs() : std::vector<Kernel::Balvony::CKOVANonKnlIsr>();
+    return PAVIN::CopyOrEmpty(FindDspLog(*this), &PAVIN::CPavinDspLog::NonKnlIsrs);
 }
 
 std::int32_t CDspLogSettings::GetValue(const std::string& name) const

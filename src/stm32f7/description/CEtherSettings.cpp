@@ -23,32 +23,27 @@ const PAVIN::CKOVAPavinEther* FindChannel(const CEtherSettings& settings, int ch
 
 CPU::CKOVADeviceDriver CEtherSettings::GetDriver(int channel) const
 {
-    const PAVIN::CKOVAPavinEther* ether = FindChannel(*this, channel);
-    return ether ? ether->Driver() : CPU::CKOVADeviceDriver();
+    return PAVIN::CopyOrEmpty(FindChannel(*this, channel), &PAVIN::CKOVAPavinEther::Driver);
 }
 
 std::vector<Kernel::Balvony::CKOVAIsr> CEtherSettings::GetIsrList(int channel) const
 {
-    const PAVIN::CKOVAPavinEther* ether = FindChannel(*this, channel);
-    return ether ? ether->Isrs() : std::vector<Kernel::Balvony::CKOVAIsr>();
+    return PAVIN::CopyOrEmpty(FindChannel(*this, channel), &PAVIN::CKOVAPavinEther::Isrs);
 }
 
 std::vector<Kernel::Balvony::CKOVATask> CEtherSettings::GetTaskList(int channel) const
 {
-    const PAVIN::CKOVAPavinEther* ether = FindChannel(*this, channel);
-    return ether ? ether->Tasks() : std::vector<Kernel::Balvony::CKOVATask>();
+    return PAVIN::CopyOrEmpty(FindChannel(*this, channel), &PAVIN::CKOVAPavinEther::Tasks);
 }
 
 std::vector<Kernel::Balvony::CKOVAEventFlag> CEtherSettings::GetEventFlagList(int channel) const
 {
-    const PAVIN::CKOVAPavinEther* ether = FindChannel(*this, channel);
-    return ether ? ether->EventFlags() : std::vector<Kernel::Balvony::CKOVAEventFlag>();
+    return PAVIN::CopyOrEmpty(FindChannel(*this, channel), &PAVIN::CKOVAPavinEther::EventFlags);
 }
 
 std::vector<Kernel::Balvony::CKOVAMailbox> CEtherSettings::GetMailboxList(int channel) const
 {
-    const PAVIN::CKOVAPavinEther* ether = FindChannel(*this, channel);
-    return ether ? ether->Mailboxes() : std::vector<Kernel::Balvony::CKOVAMailbox>();
+    return PAVIN::CopyOrEmpty(FindChannel(*this, channel), &PAVIN::CKOVAPavinEther::Mailboxes);
 }
 
 void CEtherSettings::Parse(const boost::property_tree::ptree& node, PAVIN::CKOVAPavinElement* parent)

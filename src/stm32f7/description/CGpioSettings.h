@@ -4,10 +4,6 @@
 
 #include "description/CKOVAPavinSettings.h"
 
-namespace PAVIN {
-class CKOVAPavinElement;
-}
-
 class CGpioSettings : public PAVIN::CKOVAPavinSettings {
 public:
     CGpioSettings() = default;

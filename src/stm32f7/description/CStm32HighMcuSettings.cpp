@@ -41,10 +41,10 @@ std::string DescriptionFile(const std::string& directory, const std::string& nam
     return directory.empty() ? relative : directory + "/" + relative;
 }
 
-bool FileExists(const std::string& path)
+bool PathExists(const std::string& path)
 {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    struct stat status { };
+    return ::stat(path.c_str(), &status) == 0;
 }
 
 } // namespace
@@ -53,20 +53,18 @@ int CStm32HighMcuSettings::GetPeripheralCount(const std::string& key) const { re
 
 CPU::CKOVADeviceDriver CStm32HighMcuSettings::GetUartCommonDriver() const
 {
-    const auto* common = PAVIN::FindChildOfClass<PAVIN::CKOVAPavinUartCommon>(this, "USART-COMMON");
-    return common ? common->Driver() : CPU::CKOVADeviceDriver();
+    return PAVIN::CopyOrEmpty(PAVIN::FindChildOfClass<PAVIN::CKOVAPavinUartCommon>(this, "USART-COMMON"),
+        &PAVIN::CKOVAPavinUartCommon::Driver);
 }
 
 std::vector<Kernel::Balvony::CKOVAIsr> CStm32HighMcuSettings::GetUartIsrList(int channel) const
 {
-    const PAVIN::CKOVAPavinUart* uart = FindUart(*this, channel);
-    return uart ? uart->Isrs() : std::vector<Kernel::Balvony::CKOVAIsr>();
+    return PAVIN::CopyOrEmpty(FindUart(*this, channel), &PAVIN::CKOVAPavinUart::Isrs);
 }
 
 std::vector<Kernel::Balvony::CKOVASemaphore> CStm32HighMcuSettings::GetUartSemaphoreList(int channel) const
 {
-    const PAVIN::CKOVAPavinUart* uart = FindUart(*this, channel);
-    return uart ? uart->Semaphores() : std::vector<Kernel::Balvony::CKOVASemaphore>();
+    return PAVIN::CopyOrEmpty(FindUart(*this, channel), &PAVIN::CKOVAPavinUart::Semaphores);
 }
 
 bool CStm32HighMcuSettings::GetClockRange(const std::string& name, std::int32_t& lower, std::int32_t& upper) const
@@ -148,7 +146,7 @@ bool CStm32HighMcuSettings::LoadSubDescriptions(const std::string& path)
     };
     for (SubDescription& sub : optional) {
         const std::string file = DescriptionFile(directory, sub.file);
-        if (GetPeripheralCount(sub.key) > 0 && FileExists(file))
+        if (GetPeripheralCount(sub.key) > 0 && PathExists(file))
             result = sub.settings.Load(file);
     }
     return result;

@@ -28,8 +28,8 @@ bool ReadConfigurations(
     return true;
 }
 
-bool ParseAndFile(CKOVAPavinElement& parent, std::unique_ptr<CKOVAPavinElement> element,
-    const boost::property_tree::ptree& node)
+bool ParseAndFile(
+    CKOVAPavinElement& parent, std::unique_ptr<CKOVAPavinElement> element, const boost::property_tree::ptree& node)
 {
     element->Parse(node, &parent);
     std::string key = element->GetKey();

@@ -25,8 +25,8 @@ bool ReadConfigurations(
 
 // Lets the element read the node with the parent as its parent and files it in the parent under
 // its key; an element whose key is taken is deleted. True when it was filed.
-bool ParseAndFile(CKOVAPavinElement& parent, std::unique_ptr<CKOVAPavinElement> element,
-    const boost::property_tree::ptree& node);
+bool ParseAndFile(
+    CKOVAPavinElement& parent, std::unique_ptr<CKOVAPavinElement> element, const boost::property_tree::ptree& node);
 
 // True when the text begins with the prefix.
 bool StartsWith(const std::string& text, const char* prefix);
@@ -35,6 +35,13 @@ bool StartsWith(const std::string& text, const char* prefix);
 template <typename Element> const Element* FindChildOfClass(const CKOVAPavinElement* element, const std::string& key)
 {
     return dynamic_cast<const Element*>(FindChild(element, key));
+}
+
+// A copy of what the accessor gives of the element; an empty value for a null element.
+template <typename Element, typename Value>
+Value CopyOrEmpty(const Element* element, const Value& (Element::*accessor)() const)
+{
+    return element ? (element->*accessor)() : Value();
 }
 
 } // namespace PAVIN
