@@ -8,14 +8,8 @@
 
 namespace {
 
-// The integer settings with their element names, in the order they are written.
-struct IntegerSetting {
-    const char* name;
-    std::int32_t CClock::*field;
-    std::int32_t readDefault;
-};
-
-constexpr IntegerSetting kIntegerSettings[] = {
+// The settings after HSE, in the order they are written.
+constexpr StoredInteger<CClock> kIntegerSettings[] = {
     { "CFG_STM32F_CLOCK_HSEBYP", &CClock::hsebyp, 0 },
     { "CFG_STM32F_CLOCK_PLLSRC", &CClock::pllsrc, 0 },
     { "CFG_STM32F_CLOCK_PLLM", &CClock::pllm, 16 },
@@ -46,16 +40,14 @@ void CClock::Reset() { *this = CClock(); }
 void CClock::Load(const boost::property_tree::ptree& element)
 {
     hse = UInt64Or(ChildText(element, kHse), kHseReadDefault);
-    for (const IntegerSetting& setting : kIntegerSettings)
-        this->*setting.field = IntegerOr(ChildText(element, setting.name), setting.readDefault);
+    LoadIntegers(element, kIntegerSettings, *this);
 }
 
 void CClock::Save(boost::property_tree::ptree& cpu) const
 {
     boost::property_tree::ptree& element = AddChildElement(cpu, "Clock");
     AddChildText(element, kHse, std::to_string(hse));
-    for (const IntegerSetting& setting : kIntegerSettings)
-        AddChildText(element, setting.name, std::to_string(this->*setting.field));
+    SaveIntegers(element, kIntegerSettings, *this);
 }
 
 void CClock::Calculate()

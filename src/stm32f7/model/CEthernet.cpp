@@ -37,13 +37,7 @@ constexpr DescribedSetting kDescribed[] = {
 };
 
 // The channel settings in the project file, in the order they are written.
-struct StoredSetting {
-    const char* name;
-    std::int32_t CEthernet::*field;
-    std::int32_t readDefault;
-};
-
-constexpr StoredSetting kStored[] = {
+constexpr StoredInteger<CEthernet> kStored[] = {
     { "CFG_STM32F_ETHER_INTLVL", &CEthernet::intlvl, 240 },
     { "CFG_STM32F_ETHER_PHYID", &CEthernet::phyid, 1 },
     { "CFG_STM32F_ETHER_MII", &CEthernet::mii, 0 },
@@ -131,14 +125,12 @@ void CEthernet::Load(const boost::property_tree::ptree& element)
 {
     name = TextOr(AttributeValue(element, "name"), "Ethernet0");
     use = BooleanOr(AttributeValue(element, "enable"), false);
-    for (const StoredSetting& setting : kStored)
-        this->*setting.field = IntegerOr(ChildText(element, setting.name), setting.readDefault);
+    LoadIntegers(element, kStored, *this);
 }
 
 void CEthernet::Save(boost::property_tree::ptree& element) const
 {
     AddAttribute(element, "name", name);
     AddAttribute(element, "enable", BooleanText(use));
-    for (const StoredSetting& setting : kStored)
-        AddChildText(element, setting.name, std::to_string(this->*setting.field));
+    SaveIntegers(element, kStored, *this);
 }

@@ -6,13 +6,7 @@
 
 namespace {
 
-struct IntegerSetting {
-    const char* name;
-    std::int32_t FsmcBank::*field;
-    std::int32_t readDefault;
-};
-
-constexpr IntegerSetting kSettings[] = {
+constexpr StoredInteger<FsmcBank> kSettings[] = {
     { "CFG_STM32F_FSMC_ACCMOD", &FsmcBank::accmod, 0 },
     { "CFG_STM32F_FSMC_WAIT", &FsmcBank::wait, 0 },
     { "CFG_STM32F_FSMC_MWID", &FsmcBank::mwid, 1 },
@@ -50,8 +44,7 @@ void CFsmc::Load(const boost::property_tree::ptree& element, std::size_t bank)
     FsmcBank& target = banks[bank];
     target.name = TextOr(AttributeValue(element, "name"), "");
     target.use = BooleanOr(AttributeValue(element, "enable"), false);
-    for (const IntegerSetting& setting : kSettings)
-        target.*setting.field = IntegerOr(ChildText(element, setting.name), setting.readDefault);
+    LoadIntegers(element, kSettings, target);
 }
 
 void CFsmc::Save(boost::property_tree::ptree& element, std::size_t bank) const
@@ -60,6 +53,5 @@ void CFsmc::Save(boost::property_tree::ptree& element, std::size_t bank) const
         return;
     const FsmcBank& source = banks[bank];
     AddAttribute(element, "enable", BooleanText(source.use));
-    for (const IntegerSetting& setting : kSettings)
-        AddChildText(element, setting.name, std::to_string(source.*setting.field));
+    SaveIntegers(element, kSettings, source);
 }

@@ -6,17 +6,11 @@
 
 namespace {
 
-struct IntegerSetting {
-    const char* name;
-    std::int32_t CUart::*field;
-    std::int32_t readDefault;
-};
-
 constexpr const char* kDeviceId = "CFG_STM32F_UARTID";
 constexpr const char* kHardflow = "CFG_STM32F_UART_HARDFLOW";
 constexpr const char* kUsartsel = "CFG_STM32F7_UART_USARTSEL";
 
-constexpr IntegerSetting kLevels[] = {
+constexpr StoredInteger<CUart> kLevels[] = {
     { "CFG_STM32F_UART_INTLVL", &CUart::intlvl, 240 },
     { "CFG_STM32F_UART_TXBUFSZ", &CUart::txbufsz, 256 },
     { "CFG_STM32F_UART_RXBUFSZ", &CUart::rxbufsz, 256 },
@@ -33,8 +27,7 @@ void CUart::Load(const boost::property_tree::ptree& element)
     name = TextOr(AttributeValue(element, "name"), "");
     use = BooleanOr(AttributeValue(element, "enable"), false);
     deviceId = TextOr(ChildText(element, kDeviceId), "DID_USART");
-    for (const IntegerSetting& setting : kLevels)
-        this->*setting.field = IntegerOr(ChildText(element, setting.name), setting.readDefault);
+    LoadIntegers(element, kLevels, *this);
     hardflow = BooleanOr(ChildText(element, kHardflow), true);
     usartsel = IntegerOr(ChildText(element, kUsartsel), 0);
 }
@@ -43,8 +36,7 @@ void CUart::Save(boost::property_tree::ptree& element) const
 {
     AddAttribute(element, "enable", BooleanText(use));
     AddChildText(element, kDeviceId, deviceId);
-    for (const IntegerSetting& setting : kLevels)
-        AddChildText(element, setting.name, std::to_string(this->*setting.field));
+    SaveIntegers(element, kLevels, *this);
     AddChildText(element, kHardflow, BooleanText(hardflow));
     AddChildText(element, kUsartsel, std::to_string(usartsel));
 }

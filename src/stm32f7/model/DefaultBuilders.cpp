@@ -40,66 +40,59 @@ const CKOVAPavinElement* CategoryChild(const CKOVAPavinElement& root, const char
     return child && child->AsCategory() ? child : nullptr;
 }
 
-// A clock setting whose default is a spin position or a combo box's item data.
-struct ClockControl {
+enum class Control { Spin, Combo };
+
+// A setting whose default is a spin position or a combo box's item data.
+template <typename Record> struct DescribedInteger {
     const char* symbol;
     const char* control;
-    bool combo;
-    std::int32_t CClock::*field;
+    Control kind;
+    std::int32_t Record::*field;
 };
 
-constexpr ClockControl kClockControls[] = {
-    { "CFG_STM32F_CLOCK_HSEBYP", "IDC_CMB_HSEBYP", true, &CClock::hsebyp },
-    { "CFG_STM32F_CLOCK_PLLM", "IDC_EDIT_PLLM", false, &CClock::pllm },
-    { "CFG_STM32F_CLOCK_PLLN", "IDC_EDIT_PLLN", false, &CClock::plln },
-    { "CFG_STM32F_CLOCK_PLLP", "IDC_CMB_PLLP", true, &CClock::pllp },
-    { "CFG_STM32F_CLOCK_PLLQ", "IDC_CMB_PLLQ", true, &CClock::pllq },
-    { "CFG_STM32F_CLOCK_HPRE", "IDC_CMB_HPRE", true, &CClock::hpre },
-    { "CFG_STM32F_CLOCK_PPRE1", "IDC_CMB_PPRE1", true, &CClock::ppre1 },
-    { "CFG_STM32F_CLOCK_PPRE2", "IDC_CMB_PPRE2", true, &CClock::ppre2 },
-    { "CFG_STM32F_CLOCK_VOLTAGE", "IDC_CMB_VOLTAGE", true, &CClock::voltage },
+constexpr DescribedInteger<CClock> kClockControls[] = {
+    { "CFG_STM32F_CLOCK_HSEBYP", "IDC_CMB_HSEBYP", Control::Combo, &CClock::hsebyp },
+    { "CFG_STM32F_CLOCK_PLLM", "IDC_EDIT_PLLM", Control::Spin, &CClock::pllm },
+    { "CFG_STM32F_CLOCK_PLLN", "IDC_EDIT_PLLN", Control::Spin, &CClock::plln },
+    { "CFG_STM32F_CLOCK_PLLP", "IDC_CMB_PLLP", Control::Combo, &CClock::pllp },
+    { "CFG_STM32F_CLOCK_PLLQ", "IDC_CMB_PLLQ", Control::Combo, &CClock::pllq },
+    { "CFG_STM32F_CLOCK_HPRE", "IDC_CMB_HPRE", Control::Combo, &CClock::hpre },
+    { "CFG_STM32F_CLOCK_PPRE1", "IDC_CMB_PPRE1", Control::Combo, &CClock::ppre1 },
+    { "CFG_STM32F_CLOCK_PPRE2", "IDC_CMB_PPRE2", Control::Combo, &CClock::ppre2 },
+    { "CFG_STM32F_CLOCK_VOLTAGE", "IDC_CMB_VOLTAGE", Control::Combo, &CClock::voltage },
 };
 
-struct UartSpin {
-    const char* symbol;
-    const char* control;
-    std::int32_t CUart::*field;
+constexpr DescribedInteger<CUart> kUartSpins[] = {
+    { "CFG_INTLVL", "IDC_ED_INTLVL", Control::Spin, &CUart::intlvl },
+    { "CFG_BUFSZ_TX", "IDC_ED_BUFSZ_TX", Control::Spin, &CUart::txbufsz },
+    { "CFG_BUFSZ_RX", "IDC_ED_BUFSZ_RX", Control::Spin, &CUart::rxbufsz },
+    { "CFG_XOFF_LVL", "IDC_ED_XOFF_LVL", Control::Spin, &CUart::xoff },
+    { "CFG_XON_LVL", "IDC_ED_XON_LVL", Control::Spin, &CUart::xon },
 };
 
-constexpr UartSpin kUartSpins[] = {
-    { "CFG_INTLVL", "IDC_ED_INTLVL", &CUart::intlvl },
-    { "CFG_BUFSZ_TX", "IDC_ED_BUFSZ_TX", &CUart::txbufsz },
-    { "CFG_BUFSZ_RX", "IDC_ED_BUFSZ_RX", &CUart::rxbufsz },
-    { "CFG_XOFF_LVL", "IDC_ED_XOFF_LVL", &CUart::xoff },
-    { "CFG_XON_LVL", "IDC_ED_XON_LVL", &CUart::xon },
+constexpr DescribedInteger<FsmcBank> kBankControls[] = {
+    { "CFG_STM32F_FSMC_ACCMOD", "IDC_CMB_ACCMOD", Control::Combo, &FsmcBank::accmod },
+    { "CFG_STM32F_FSMC_WAIT", "IDC_CMB_WAIT", Control::Combo, &FsmcBank::wait },
+    { "CFG_STM32F_FSMC_MWID", "IDC_CMB_MWID", Control::Combo, &FsmcBank::mwid },
+    { "CFG_STM32F_FSMC_MTYP", "IDC_CMB_MTYP", Control::Combo, &FsmcBank::mtyp },
+    { "CFG_STM32F_FSMC_ADDSET", "IDC_ED_ADDSET", Control::Spin, &FsmcBank::addset },
+    { "CFG_STM32F_FSMC_DATAST", "IDC_ED_DATAST", Control::Spin, &FsmcBank::datast },
+    { "CFG_STM32F_FSMC_ADDHLD", "IDC_ED_ADDHLD", Control::Spin, &FsmcBank::addhld },
+    { "CFG_STM32F_FSMC_BUSTURN", "IDC_ED_BUSTURN", Control::Spin, &FsmcBank::busturn },
+    { "CFG_STM32F_FSMC_EXTADDSET", "IDC_ED_EXTADDSET", Control::Spin, &FsmcBank::extaddset },
+    { "CFG_STM32F_FSMC_EXTDATAST", "IDC_ED_EXTDATAST", Control::Spin, &FsmcBank::extdatast },
+    { "CFG_STM32F_FSMC_EXTADDHLD", "IDC_ED_EXTADDHLD", Control::Spin, &FsmcBank::extaddhld },
+    { "CFG_STM32F_FSMC_EXTBUSTURN", "IDC_ED_EXTBUSTURN", Control::Spin, &FsmcBank::extbusturn },
 };
 
-struct BankControl {
-    const char* symbol;
-    const char* control;
-    bool combo;
-    std::int32_t FsmcBank::*field;
-};
-
-constexpr BankControl kBankControls[] = {
-    { "CFG_STM32F_FSMC_ACCMOD", "IDC_CMB_ACCMOD", true, &FsmcBank::accmod },
-    { "CFG_STM32F_FSMC_WAIT", "IDC_CMB_WAIT", true, &FsmcBank::wait },
-    { "CFG_STM32F_FSMC_MWID", "IDC_CMB_MWID", true, &FsmcBank::mwid },
-    { "CFG_STM32F_FSMC_MTYP", "IDC_CMB_MTYP", true, &FsmcBank::mtyp },
-    { "CFG_STM32F_FSMC_ADDSET", "IDC_ED_ADDSET", false, &FsmcBank::addset },
-    { "CFG_STM32F_FSMC_DATAST", "IDC_ED_DATAST", false, &FsmcBank::datast },
-    { "CFG_STM32F_FSMC_ADDHLD", "IDC_ED_ADDHLD", false, &FsmcBank::addhld },
-    { "CFG_STM32F_FSMC_BUSTURN", "IDC_ED_BUSTURN", false, &FsmcBank::busturn },
-    { "CFG_STM32F_FSMC_EXTADDSET", "IDC_ED_EXTADDSET", false, &FsmcBank::extaddset },
-    { "CFG_STM32F_FSMC_EXTDATAST", "IDC_ED_EXTDATAST", false, &FsmcBank::extdatast },
-    { "CFG_STM32F_FSMC_EXTADDHLD", "IDC_ED_EXTADDHLD", false, &FsmcBank::extaddhld },
-    { "CFG_STM32F_FSMC_EXTBUSTURN", "IDC_ED_EXTBUSTURN", false, &FsmcBank::extbusturn },
-};
-
-template <typename Record>
-void TakeControl(Record& record, std::int32_t Record::*field, const CKOVAPavinElement* control, bool combo)
+// Takes each described setting of the table that the category describes.
+template <typename Record, std::size_t Count>
+void TakeDescribed(Record& record, const DescribedInteger<Record> (&settings)[Count], const CKOVAPavinElement* category)
 {
-    TakeValue(record.*field, combo ? SelectedItemData(control) : SpinPosition(control));
+    for (const DescribedInteger<Record>& setting : settings) {
+        const CKOVAPavinElement* control = FindNestedChild(category, setting.symbol, setting.control);
+        TakeValue(record.*setting.field, setting.kind == Control::Combo ? SelectedItemData(control) : SpinPosition(control));
+    }
 }
 
 } // namespace
@@ -133,8 +126,7 @@ CClock CStm32HighMcuSettings::MakeDefaultClock() const
     TakeValue(clock.hse, SpinPosition(FindNestedChild(category, "CFG_STM32F_CLOCK_HSE", "IDC_EDIT_HSE")));
     if (const CKOVAPavinElement* hsi = category->Child("CFG_STM32F_CLOCK_HSI"); hsi && hsi->AsRange())
         clock.hsi = static_cast<std::uint64_t>(static_cast<std::int64_t>(hsi->AsRange()->Upper()));
-    for (const ClockControl& setting : kClockControls)
-        TakeControl(clock, setting.field, FindNestedChild(category, setting.symbol, setting.control), setting.combo);
+    TakeDescribed(clock, kClockControls, category);
     if (const CKOVAPavinElement* source = category->Child("CFG_STM32F_CLOCK_PLLSRC"))
         clock.pllsrc = RadioGroupValue(source, { "IDC_RD_PLLSRC_HSI", "IDC_RD_PLLSRC_HSE" });
     clock.pllon = CheckedData(FindNestedChild(category, "CFG_STM32F_CLOCK_PLLON", "IDC_CHK_PLLON")).value_or(0);
@@ -154,8 +146,7 @@ CUart CStm32HighMcuSettings::MakeDefaultUart(int channel) const
     uart.use = CheckedState(FindNestedChild(category, "CFG_UART_USE", "IDC_CHK_USE")).value_or(false);
     if (const CKOVAPavinElement* deviceId = category->Child("CFG_DEVID"))
         uart.deviceId = deviceId->ValueText();
-    for (const UartSpin& setting : kUartSpins)
-        TakeValue(uart.*setting.field, SpinPosition(FindNestedChild(category, setting.symbol, setting.control)));
+    TakeDescribed(uart, kUartSpins, category);
     uart.hardflow = CheckedState(FindNestedChild(category, "CFG_HARDFLOW", "IDC_CHK_HARDFLOW")).value_or(false);
     return uart;
 }
@@ -167,8 +158,7 @@ FsmcBank CStm32HighMcuSettings::MakeDefaultFsmcBank() const
     if (!category)
         return bank;
     TakeValue(bank.use, CheckedState(FindNestedChild(category, "CFG_STM32F_FSMC_USE", "IDC_CHK_USE")));
-    for (const BankControl& setting : kBankControls)
-        TakeControl(bank, setting.field, FindNestedChild(category, setting.symbol, setting.control), setting.combo);
+    TakeDescribed(bank, kBankControls, category);
     TakeValue(bank.faccen, CheckedData(FindNestedChild(category, "CFG_STM32F_FSMC_FACCEN", "IDC_CHK_FACCEN")));
     return bank;
 }

@@ -4,6 +4,7 @@
 
 #include <boost/property_tree/ptree_fwd.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,3 +38,26 @@ void AddChildText(boost::property_tree::ptree& element, std::string_view name, c
 void AddAttribute(boost::property_tree::ptree& element, std::string_view name, const std::string& text);
 // Appends an empty child element and answers it.
 boost::property_tree::ptree& AddChildElement(boost::property_tree::ptree& element, std::string_view name);
+
+// An integer setting of a record, stored as a child element of the setting's name.
+template <typename Record> struct StoredInteger {
+    const char* name;
+    std::int32_t Record::*field;
+    std::int32_t readDefault;
+};
+
+// Reads each setting of the table from the element, with its read default.
+template <typename Record, std::size_t Count>
+void LoadIntegers(const boost::property_tree::ptree& element, const StoredInteger<Record> (&settings)[Count], Record& record)
+{
+    for (const StoredInteger<Record>& setting : settings)
+        record.*setting.field = IntegerOr(ChildText(element, setting.name), setting.readDefault);
+}
+
+// Appends one child element per setting of the table, in its order.
+template <typename Record, std::size_t Count>
+void SaveIntegers(boost::property_tree::ptree& element, const StoredInteger<Record> (&settings)[Count], const Record& record)
+{
+    for (const StoredInteger<Record>& setting : settings)
+        AddChildText(element, setting.name, std::to_string(record.*setting.field));
+}
