@@ -36,8 +36,8 @@ public:
     int GenerateExtra(std::uint32_t word, LogCallback log) override;
     bool CheckExtra(std::uint32_t word, LogCallback log) override;
     bool Validate(LogCallback log) override;
-    int GetParam(const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation,
-        ParamWord value, CKOVApApp* requester) override;
+    int GetParam(const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value,
+        CKOVApApp* requester) override;
     int PeriphRequest(PeriphQuery* query) override;
 
     // Sets the size of the trace buffer item: 0 while the trace is unused.

@@ -77,7 +77,8 @@ CEthernet CEthernet::LoadDefaults(const CEtherSettings& etherDescription, int in
         }
     }
     if (const PAVIN::CKOVAPavinElement* clockSource = category->Child("CFG_CLKSRC"))
-        channel.clksrc = RadioGroupValue(clockSource, { "IDC_RD_CLKSRC_EXT", "IDC_RD_CLKSRC_MCO1", "IDC_RD_CLKSRC_MCO2" });
+        channel.clksrc
+            = RadioGroupValue(clockSource, { "IDC_RD_CLKSRC_EXT", "IDC_RD_CLKSRC_MCO1", "IDC_RD_CLKSRC_MCO2" });
     return channel;
 }
 

@@ -52,7 +52,7 @@ bool WriteProjectTree(const std::string& path, const ptree& tree)
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0)
         return ShowWriteError(path, "cannot open file");
-    struct stat status {};
+    struct stat status { };
     if (stat(target.c_str(), &status) == 0)
         fchmod(descriptor, status.st_mode & 07777); // the project file keeps its permissions
     close(descriptor);

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "description/CKOVACpuCortexM.h"
-#include "stm32f7/model/CCryp.h"
 #include "stm32f7/model/CClock.h"
+#include "stm32f7/model/CCryp.h"
 #include "stm32f7/model/CDspLog.h"
 #include "stm32f7/model/CEthernet.h"
 #include "stm32f7/model/CFsmc.h"

@@ -91,7 +91,8 @@ void TakeDescribed(Record& record, const DescribedInteger<Record> (&settings)[Co
 {
     for (const DescribedInteger<Record>& setting : settings) {
         const CKOVAPavinElement* control = FindNestedChild(category, setting.symbol, setting.control);
-        TakeValue(record.*setting.field, setting.kind == Control::Combo ? SelectedItemData(control) : SpinPosition(control));
+        TakeValue(
+            record.*setting.field, setting.kind == Control::Combo ? SelectedItemData(control) : SpinPosition(control));
     }
 }
 

@@ -48,7 +48,8 @@ template <typename Record> struct StoredInteger {
 
 // Reads each setting of the table from the element, with its read default.
 template <typename Record, std::size_t Count>
-void LoadIntegers(const boost::property_tree::ptree& element, const StoredInteger<Record> (&settings)[Count], Record& record)
+void LoadIntegers(
+    const boost::property_tree::ptree& element, const StoredInteger<Record> (&settings)[Count], Record& record)
 {
     for (const StoredInteger<Record>& setting : settings)
         record.*setting.field = IntegerOr(ChildText(element, setting.name), setting.readDefault);
@@ -56,7 +57,8 @@ void LoadIntegers(const boost::property_tree::ptree& element, const StoredIntege
 
 // Appends one child element per setting of the table, in its order.
 template <typename Record, std::size_t Count>
-void SaveIntegers(boost::property_tree::ptree& element, const StoredInteger<Record> (&settings)[Count], const Record& record)
+void SaveIntegers(
+    boost::property_tree::ptree& element, const StoredInteger<Record> (&settings)[Count], const Record& record)
 {
     for (const StoredInteger<Record>& setting : settings)
         AddChildText(element, setting.name, std::to_string(record.*setting.field));

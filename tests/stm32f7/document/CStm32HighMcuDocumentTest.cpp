@@ -96,8 +96,13 @@ TEST(CStm32HighMcuDocument, SaveChoosesTheFormByTheExactExtension)
         const char* file;
         bool saved;
     } cases[] = {
-        { "a.qpx", true }, { "a.xml", true }, { "A.QPX", false }, { "a.Xml", false }, { "noextension", false },
-        { ".qpx", false }, { "dir.qpx/file", false },
+        { "a.qpx", true },
+        { "a.xml", true },
+        { "A.QPX", false },
+        { "a.Xml", false },
+        { "noextension", false },
+        { ".qpx", false },
+        { "dir.qpx/file", false },
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.file);
@@ -107,7 +112,8 @@ TEST(CStm32HighMcuDocument, SaveChoosesTheFormByTheExactExtension)
         EXPECT_EQ(fixture.document.SaveProject(path), test.saved);
         EXPECT_EQ(ReadText(path) != kFreshProject, test.saved);
     }
-    EXPECT_NE(ReadText(directory.File("a.qpx")).find("<chip vendor=\"Maker\" name=\"TESTCHIP\" target=\"-\"/>"), std::string::npos);
+    EXPECT_NE(ReadText(directory.File("a.qpx")).find("<chip vendor=\"Maker\" name=\"TESTCHIP\" target=\"-\"/>"),
+        std::string::npos);
 }
 
 TEST(CStm32HighMcuDocument, TheXmlFormCopiesTheStyleSheetOfTheLanguage)
@@ -140,11 +146,11 @@ TEST(CStm32HighMcuDocument, TheStyleSheetIsNeverCopiedOntoItself)
     WriteText(directory.File("x.xsl"), "sheet");
     fixture.state.styleSheet = directory.File("x.xsl");
     WriteText(directory.File("p.xml"), kFreshProject);
-    struct stat before {};
+    struct stat before { };
     ASSERT_EQ(stat(directory.File("x.xsl").c_str(), &before), 0);
     EXPECT_TRUE(fixture.document.SaveProject(directory.File("p.xml")));
     EXPECT_EQ(ReadText(directory.File("x.xsl")), "sheet");
-    struct stat after {};
+    struct stat after { };
     ASSERT_EQ(stat(directory.File("x.xsl").c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the file is not even replaced";
 }

@@ -77,17 +77,34 @@ TEST(CClock, Calculate)
         CClock clock;
         Derived expected;
     } cases[] = {
-        { "reset values", CClock(), { 1000000, 192000000, 96000000, 48000000, 16000000, 16000000, 16000000, 16000000 } },
+        { "reset values", CClock(),
+            { 1000000, 192000000, 96000000, 48000000, 16000000, 16000000, 16000000, 16000000 } },
         { "216 MHz from HSE 25 MHz", Clock216MHz(),
             { 1000000, 432000000, 216000000, 48000000, 216000000, 216000000, 54000000, 108000000 } },
-        { "PLL from the reset HSE", with([](CClock& c) { c.sw = 2; c.pllsrc = 1; c.pllm = 26; }),
+        { "PLL from the reset HSE", with([](CClock& c) {
+             c.sw = 2;
+             c.pllsrc = 1;
+             c.pllm = 26;
+         }),
             { 1000000, 192000000, 96000000, 48000000, 96000000, 96000000, 96000000, 96000000 } },
-        { "SYSCLK from HSE", with([](CClock& c) { c.sw = 1; c.hpre = 2; }),
+        { "SYSCLK from HSE", with([](CClock& c) {
+             c.sw = 1;
+             c.hpre = 2;
+         }),
             { 1000000, 192000000, 96000000, 48000000, 26000000, 13000000, 13000000, 13000000 } },
-        { "PLLM 0", with([](CClock& c) { c.pllm = 0; c.sw = 2; }), { 0, 0, 0, 0, 0, 0, 0, 0 } },
+        { "PLLM 0", with([](CClock& c) {
+             c.pllm = 0;
+             c.sw = 2;
+         }),
+            { 0, 0, 0, 0, 0, 0, 0, 0 } },
         { "HPRE 0", with([](CClock& c) { c.hpre = 0; }),
             { 1000000, 192000000, 96000000, 48000000, 16000000, 0, 0, 0 } },
-        { "PLLP, PLLQ, PPRE1 and PPRE2 0", with([](CClock& c) { c.pllp = 0; c.pllq = 0; c.ppre1 = 0; c.ppre2 = 0; }),
+        { "PLLP, PLLQ, PPRE1 and PPRE2 0", with([](CClock& c) {
+             c.pllp = 0;
+             c.pllq = 0;
+             c.ppre1 = 0;
+             c.ppre2 = 0;
+         }),
             { 1000000, 192000000, 0, 0, 16000000, 16000000, 0, 0 } },
         { "negative divisor widened with its sign", with([](CClock& c) { c.pllm = -1; }),
             { 0, 0, 0, 0, 16000000, 16000000, 16000000, 16000000 } },
@@ -143,8 +160,9 @@ TEST(CClock, LoadTakesReadDefaultsAndKeepsHsiAndTheDerivedValues)
     CClock clock = Clock216MHz();
     clock.hsi = 15000000;
     clock.Calculate();
-    clock.Load(ParseElement("<Clock><CFG_STM32F_CLOCK_HSE>8000000</CFG_STM32F_CLOCK_HSE>"
-                            "<CFG_STM32F_CLOCK_PLLM>x</CFG_STM32F_CLOCK_PLLM><CFG_STM32F_CLOCK_SW> 1 </CFG_STM32F_CLOCK_SW></Clock>"));
+    clock.Load(ParseElement(
+        "<Clock><CFG_STM32F_CLOCK_HSE>8000000</CFG_STM32F_CLOCK_HSE>"
+        "<CFG_STM32F_CLOCK_PLLM>x</CFG_STM32F_CLOCK_PLLM><CFG_STM32F_CLOCK_SW> 1 </CFG_STM32F_CLOCK_SW></Clock>"));
     EXPECT_EQ(clock.hse, 8000000u);
     EXPECT_EQ(clock.pllm, 16); // unreadable
     EXPECT_EQ(clock.sw, 1);

@@ -115,7 +115,8 @@ TEST(CEthernet, LoadTakesReadDefaults)
     CEthernet ethernet;
     ethernet.mii = 1;
     ethernet.name = "Ethernet4";
-    ethernet.Load(ParseElement(R"(<Ethernet enable="true"><CFG_STM32F_ETHER_PHYID>7</CFG_STM32F_ETHER_PHYID></Ethernet>)"));
+    ethernet.Load(
+        ParseElement(R"(<Ethernet enable="true"><CFG_STM32F_ETHER_PHYID>7</CFG_STM32F_ETHER_PHYID></Ethernet>)"));
     EXPECT_EQ(ethernet.name, "Ethernet0");
     EXPECT_TRUE(ethernet.use);
     EXPECT_EQ(ethernet.phyid, 7);

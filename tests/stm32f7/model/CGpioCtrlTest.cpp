@@ -76,7 +76,8 @@ TEST(CGpioCtrl, SaveWritesTheNameAndSevenWords)
     ASSERT_EQ(ChildNames(cpu), std::vector<std::string> { "GPIO" });
     const auto& element = cpu.front().second;
     EXPECT_EQ(element.get<std::string>("<xmlattr>.name"), "GPIOK");
-    EXPECT_EQ(ChildNames(element), (std::vector<std::string> { "moder", "otyper", "ospeedr", "pupdr", "odr", "afrl", "afrh" }));
+    EXPECT_EQ(ChildNames(element),
+        (std::vector<std::string> { "moder", "otyper", "ospeedr", "pupdr", "odr", "afrl", "afrh" }));
     EXPECT_EQ(element.get<std::string>("afrl"), "0xABCDEF01");
     EXPECT_EQ(element.get<std::string>("moder"), "0x00000000");
 }

@@ -11,7 +11,10 @@ namespace {
 
 constexpr const char* kFreshProject = "<Tq6Project>\n<Host name=\"host\" version=\"1\"/>\n</Tq6Project>\n";
 
-std::string BundledDescription(const std::string& chip) { return std::string(TQ6_BIN_DIR) + "/cfg/STM32F7/" + chip + ".pavin"; }
+std::string BundledDescription(const std::string& chip)
+{
+    return std::string(TQ6_BIN_DIR) + "/cfg/STM32F7/" + chip + ".pavin";
+}
 
 void LoadBundledChip(CStm32HighMcuSettings& settings, const std::string& chip)
 {
@@ -133,7 +136,8 @@ TEST(CStm32HighMcuConfigs, SaveAppendsTheCpuElement)
 
     EXPECT_EQ(text.substr(0, text.find('\n')), R"(<?xml version="1.0" encoding="utf-8"?>)");
     EXPECT_NE(text.find("\n  <Host name=\"host\" version=\"1\"/>\n  <CPU fileversion=\"301\" pluginversion=\"100\">\n"
-                        "    <chip vendor=\"Maker\" name=\"TESTCHIP\" target=\"BOARD\"/>\n    <Core>\n      <CFG_PREEMPTION>3</CFG_PREEMPTION>\n"),
+                        "    <chip vendor=\"Maker\" name=\"TESTCHIP\" target=\"BOARD\"/>\n    <Core>\n      "
+                        "<CFG_PREEMPTION>3</CFG_PREEMPTION>\n"),
         std::string::npos)
         << text;
     const auto tree = ParseXmlText(text);
@@ -166,7 +170,8 @@ TEST(CStm32HighMcuConfigs, ABareChipWritesNoDeviceElements)
     CStm32HighMcuConfigs configs(settings);
     configs.LoadDefaults(settings);
     const auto tree = ParseXmlText(SavedText(configs, directory));
-    EXPECT_EQ(ChildNames(tree.get_child("Tq6Project.CPU")), (std::vector<std::string> { "chip", "Core", "Clock", "GPIO", "GPIO" }));
+    EXPECT_EQ(ChildNames(tree.get_child("Tq6Project.CPU")),
+        (std::vector<std::string> { "chip", "Core", "Clock", "GPIO", "GPIO" }));
 }
 
 TEST(CStm32HighMcuConfigs, NativeAndXmlWriteTheSameButOnlyNativeRecomputesTheMcoOutputs)
@@ -268,7 +273,8 @@ TEST(CStm32HighMcuConfigs, ACpuWithoutCoreFailsAfterTheReset)
     TemporaryDirectory directory;
     TestChipConfigs test;
     test.configs.clock.pllm = 7;
-    EXPECT_FALSE(LoadCpuText(test.configs, directory, "<Clock><CFG_STM32F_CLOCK_PLLM>9</CFG_STM32F_CLOCK_PLLM></Clock>"));
+    EXPECT_FALSE(
+        LoadCpuText(test.configs, directory, "<Clock><CFG_STM32F_CLOCK_PLLM>9</CFG_STM32F_CLOCK_PLLM></Clock>"));
     EXPECT_EQ(test.configs.clock.pllm, 16);
     EXPECT_EQ(test.configs.core.priorityBits, 3) << "the description's core";
     EXPECT_TRUE(test.configs.uarts.empty());
@@ -301,7 +307,8 @@ TEST(CStm32HighMcuConfigs, LoadFallbacks)
                 EXPECT_EQ(c.dspLog.cnt, 10) << "no DSPLOG: as it was";
                 EXPECT_EQ(c.gpio.afrh[1], 0u) << "no GPIO: the reset image";
             } },
-        { "exceptions in file order", R"(<Core><Exception no="11" type="SVCall" hdr="h" default="d"/><Exception/></Core>)",
+        { "exceptions in file order",
+            R"(<Core><Exception no="11" type="SVCall" hdr="h" default="d"/><Exception/></Core>)",
             [](const CStm32HighMcuConfigs& c) {
                 ASSERT_EQ(c.core.exceptions.size(), 2u);
                 EXPECT_EQ(c.core.exceptions[0].number, 11);
@@ -347,7 +354,8 @@ TEST(CStm32HighMcuConfigs, LoadFallbacks)
                 EXPECT_EQ(c.gpio.moder[1], 2u);
                 EXPECT_EQ(c.gpio.pupdr[0], 0x64000000u);
             } },
-        { "FSMC and FMC banks", R"(<Core/><FMC name="m" enable="true"/><FSMC><CFG_STM32F_FSMC_MWID>2</CFG_STM32F_FSMC_MWID></FSMC>)",
+        { "FSMC and FMC banks",
+            R"(<Core/><FMC name="m" enable="true"/><FSMC><CFG_STM32F_FSMC_MWID>2</CFG_STM32F_FSMC_MWID></FSMC>)",
             [](const CStm32HighMcuConfigs& c) {
                 EXPECT_TRUE(c.fsmc.banks[0].use);
                 EXPECT_EQ(c.fsmc.banks[0].name, "m");

@@ -16,7 +16,10 @@
 #include <string>
 #include <vector>
 
-inline std::string ModelData(const std::string& name) { return std::string(TQ6_TEST_DATA_DIR) + "/stm32f7/model/" + name; }
+inline std::string ModelData(const std::string& name)
+{
+    return std::string(TQ6_TEST_DATA_DIR) + "/stm32f7/model/" + name;
+}
 
 // The test chip description with its GPIO, Ethernet and trace sub-descriptions; chip BARECHIP has
 // none of the channels.

@@ -20,8 +20,16 @@ TEST(ProjectValue, IntegersAreWholeDecimalsOrTheReadDefault)
         const char* text;
         std::int32_t expected;
     } cases[] = {
-        { "42", 42 }, { " -7 ", -7 }, { "+3", 3 }, { "2147483647", 2147483647 }, { "2147483648", 99 },
-        { "0x10", 99 }, { "12a", 99 }, { "", 99 }, { "yes", 99 }, { nullptr, 99 },
+        { "42", 42 },
+        { " -7 ", -7 },
+        { "+3", 3 },
+        { "2147483647", 2147483647 },
+        { "2147483648", 99 },
+        { "0x10", 99 },
+        { "12a", 99 },
+        { "", 99 },
+        { "yes", 99 },
+        { nullptr, 99 },
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.text ? test.text : "(absent)");
@@ -59,9 +67,16 @@ TEST(ProjectValue, BooleansAreWordsOrDigits)
         bool fallback;
         bool expected;
     } cases[] = {
-        { "true", false, true }, { "1", false, true }, { "false", true, false }, { "0", true, false },
-        { "yes", true, true }, { "yes", false, false }, { "TRUE", false, false }, { "", true, true },
-        { nullptr, true, true }, { nullptr, false, false },
+        { "true", false, true },
+        { "1", false, true },
+        { "false", true, false },
+        { "0", true, false },
+        { "yes", true, true },
+        { "yes", false, false },
+        { "TRUE", false, false },
+        { "", true, true },
+        { nullptr, true, true },
+        { nullptr, false, false },
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.text ? test.text : "(absent)");
@@ -83,9 +98,18 @@ TEST(ProjectValue, RegisterWords)
         const char* text;
         std::uint32_t expected;
     } cases[] = {
-        { "0xA8000000", 0xA8000000 }, { "0xa8000000", 0xA8000000 }, { "0x1", 1 }, { "123", 123 },
-        { "123abc", 123 }, { "0xZZ", 0 }, { "0x", 0 }, { "0X12", 0 }, { "", 0 }, { "abc", 0 },
-        { "0x1FFFFFFFF", 0xFFFFFFFF }, { "99999999999", 0xFFFFFFFF },
+        { "0xA8000000", 0xA8000000 },
+        { "0xa8000000", 0xA8000000 },
+        { "0x1", 1 },
+        { "123", 123 },
+        { "123abc", 123 },
+        { "0xZZ", 0 },
+        { "0x", 0 },
+        { "0X12", 0 },
+        { "", 0 },
+        { "abc", 0 },
+        { "0x1FFFFFFFF", 0xFFFFFFFF },
+        { "99999999999", 0xFFFFFFFF },
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.text);
@@ -98,7 +122,8 @@ TEST(ProjectValue, RegisterWordsAreWrittenWithTenCharacters)
     const struct {
         std::uint32_t value;
         const char* expected;
-    } cases[] = { { 0, "0x00000000" }, { 0xC0, "0x000000C0" }, { 0xA8000000, "0xA8000000" }, { 0xFFFFFFFF, "0xFFFFFFFF" } };
+    } cases[]
+        = { { 0, "0x00000000" }, { 0xC0, "0x000000C0" }, { 0xA8000000, "0xA8000000" }, { 0xFFFFFFFF, "0xFFFFFFFF" } };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.expected);
         EXPECT_EQ(RegisterWordText(test.value), test.expected);
@@ -108,7 +133,8 @@ TEST(ProjectValue, RegisterWordsAreWrittenWithTenCharacters)
 
 TEST(ProjectValue, ItemsAreFoundAsAttributesOrChildElements)
 {
-    const auto element = ParseElement(R"(<USART name="USART1" enable=""><CFG_X>5</CFG_X><CFG_X>6</CFG_X><CFG_E/></USART>)");
+    const auto element
+        = ParseElement(R"(<USART name="USART1" enable=""><CFG_X>5</CFG_X><CFG_X>6</CFG_X><CFG_E/></USART>)");
     EXPECT_EQ(AttributeValue(element, "name"), std::optional<std::string>("USART1"));
     EXPECT_EQ(AttributeValue(element, "enable"), std::optional<std::string>(""));
     EXPECT_EQ(AttributeValue(element, "CFG_X"), std::nullopt);
