@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -442,7 +443,17 @@ TEST(CStm32HighMcuConfigs, TheThreeDefaultsStayApart)
 
 TEST(CStm32HighMcuConfigs, SaveThenLoadGivesTheConfigurationBackForEveryBundledChip)
 {
-    for (const char* chip : { "STM32F746NG", "STM32F756NG", "STM32F767ZI", "STM32F722ZE" }) {
+    const struct {
+        const char* chip;
+        std::vector<std::size_t> counts; // USART, GPIO, FSMC, Ethernet, DSPLOG, Cryp elements
+    } cases[] = {
+        { "STM32F746NG", { 8, 11, 4, 1, 1, 0 } },
+        { "STM32F756NG", { 8, 11, 4, 1, 1, 1 } },
+        { "STM32F767ZI", { 8, 8, 4, 1, 1, 0 } },
+        { "STM32F722ZE", { 8, 8, 4, 0, 1, 0 } },
+    };
+    for (const auto& test : cases) {
+        const char* chip = test.chip;
         SCOPED_TRACE(chip);
         TemporaryDirectory directory;
         CStm32HighMcuSettings settings;
@@ -460,6 +471,11 @@ TEST(CStm32HighMcuConfigs, SaveThenLoadGivesTheConfigurationBackForEveryBundledC
             ethernet.txbuffer = 9;
         saved.SetProjectChip({ "STMicroelectronics", chip, "-" });
         const std::string first = SavedText(saved, directory);
+        const auto names = ChildNames(ParseXmlText(first).get_child("Tq6Project.CPU"));
+        std::vector<std::size_t> counts;
+        for (const char* name : { "USART", "GPIO", "FSMC", "Ethernet", "DSPLOG", "Cryp" })
+            counts.push_back(static_cast<std::size_t>(std::count(names.begin(), names.end(), name)));
+        EXPECT_EQ(counts, test.counts);
 
         CStm32HighMcuConfigs loaded(settings);
         loaded.LoadDefaults(settings);
