@@ -20,12 +20,17 @@ std::string OpenablePath(std::string path)
 
 bool Fail(std::string& error, const std::string& fileName, unsigned long line, const std::string& message)
 {
-    error = "XMLException Error at file \"" + fileName + "\", line " + std::to_string(line) + "\n  Message: " + message;
+    error = XmlErrorText(fileName, line, message);
     AfxMessageBox(error.c_str(), MB_ICONERROR);
     return false;
 }
 
 } // namespace
+
+std::string XmlErrorText(const std::string& fileName, unsigned long line, const std::string& message)
+{
+    return "XMLException Error at file \"" + fileName + "\", line " + std::to_string(line) + "\n  Message: " + message;
+}
 
 CTAVXmlReader::CTAVXmlReader(std::string fileName)
     : m_fileName(std::move(fileName))

@@ -7,6 +7,10 @@
 
 #include <string>
 
+// The text of an XML error report: "XMLException Error at file", the file name in double quotes,
+// the line, and the message on an indented second line.
+std::string XmlErrorText(const std::string& fileName, unsigned long line, const std::string& message);
+
 class CTAVXmlReader {
 public:
     explicit CTAVXmlReader(std::string fileName);

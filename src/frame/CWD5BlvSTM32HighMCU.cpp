@@ -35,11 +35,40 @@ void CopyCut(const std::string& text, char* buffer, int capacity)
     buffer[count] = '\0';
 }
 
+// The document's view of the plug-in object that owns it.
+class PluginDocumentHost final : public DocumentHost {
+public:
+    explicit PluginDocumentHost(const CWD5BlvSTM32HighMCU& plugin)
+        : m_plugin(plugin)
+    {
+    }
+
+    ProjectChip ChipIdentity() const override
+    {
+        return { m_plugin.GetVendor(), m_plugin.GetChipName(), m_plugin.GetTarget() };
+    }
+    std::string StyleSheet() const override
+    {
+        return m_plugin.GetPluginFile() ? m_plugin.GetPluginFile()->StyleSheet() : std::string();
+    }
+    WORD LanguageId() const override { return m_plugin.GetLanguageId(); }
+    std::string LoadResourceString(UINT id) const override
+    {
+        CKOVApStaticModuleResource resources;
+        CString text;
+        text.LoadString(id);
+        return text.Str();
+    }
+
+private:
+    const CWD5BlvSTM32HighMCU& m_plugin;
+};
+
 } // namespace
 
 CWD5BlvSTM32HighMCU::CWD5BlvSTM32HighMCU()
 {
-    m_document = std::make_unique<CStm32HighMcuDocument>();
+    m_document = std::make_unique<CStm32HighMcuDocument>(std::make_unique<PluginDocumentHost>(*this));
     m_pluginFile = std::make_unique<CKOVApPluginFileCpu>();
 }
 
@@ -316,15 +345,10 @@ void CWD5BlvSTM32HighMCU::ReadChipIdentity(
     std::string error;
     if (!reader.Read(error))
         return;
-    // Only the first CPU element under the root counts.
-    const auto& tree = reader.Tree();
-    auto cpu = tree.get_child_optional("Tq6Project.CPU");
-    auto attribute = [&cpu](const char* name) {
-        return cpu ? cpu->get<std::string>(std::string("chip.<xmlattr>.") + name, "") : std::string();
-    };
-    vendor = attribute("vendor");
-    chipName = attribute("name");
-    target = attribute("target");
+    // The tree's path lookup takes the first element of each name, so only the first CPU element counts.
+    vendor = reader.Tree().get("Tq6Project.CPU.chip.<xmlattr>.vendor", std::string());
+    chipName = reader.Tree().get("Tq6Project.CPU.chip.<xmlattr>.name", std::string());
+    target = reader.Tree().get("Tq6Project.CPU.chip.<xmlattr>.target", std::string());
 }
 
 bool GetInitProjectFile(std::string& initProject)

@@ -5,6 +5,7 @@
 // loaded; pointers to its elements stay valid until the next Clear or load.
 #pragma once
 
+#include "description/CKOVACpuCortexM.h"
 #include "description/CKOVADeviceDriver.h"
 #include "description/CKOVAIsr.h"
 #include "description/CKOVAPavinChip.h"
@@ -18,6 +19,13 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class CClock;
+class CDspLog;
+class CEthernet;
+class CGpioCtrl;
+class CUart;
+struct FsmcBank;
 
 class CStm32HighMcuSettings : public PAVIN::CKOVAPavinSettings {
 public:
@@ -49,6 +57,19 @@ public:
     // The bounds of the Range filed under the name in "Clock"; false with the outputs untouched
     // when the category or the range is absent.
     bool GetClockRange(const std::string& name, std::int32_t& lower, std::int32_t& upper) const;
+
+    // The default settings that the description gives as the initial states of its controls, each
+    // starting from the record's reset values; a described element, parameter or control that is
+    // absent or of another kind leaves the value it would replace. They are defined with the
+    // records they build, in the model library (stm32f7/model/DefaultBuilders.cpp).
+    CPU::Balvony::CKOVACpuCortexM MakeDefaultCore() const;
+    CClock MakeDefaultClock() const;
+    // The reset record for a channel the chip does not have.
+    CUart MakeDefaultUart(int channel) const;
+    FsmcBank MakeDefaultFsmcBank() const;
+    CEthernet MakeDefaultEthernet(int channel) const;
+    CGpioCtrl MakeDefaultGpio() const;
+    CDspLog MakeDefaultDspLog(std::int32_t timerCount) const;
 
     // Empties everything the previous chip left: the element tree, the chip element with its
     // name and port text, the generation lists and all four sub-descriptions (the crypto one

@@ -1,23 +1,105 @@
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
-// The chip description, the configuration, the project file, the parameters, generation and
-// validation come with the document's own model; until then the document holds nothing.
+#include "util/FileCopy.h"
+#include "util/PathUtilities.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+// Parameters, generation and validation come with their own parts of the document; until then
+// the document answers no parameter, generates nothing and finds no problem.
+
+namespace {
+
+constexpr WORD kJapanese = 1041;
+constexpr UINT kTraceItemString = 111;
+
+// The directory and a file name joined; the name alone for a path without a directory.
+std::string Beside(const std::string& directory, const std::string& name)
+{
+    return directory.empty() ? name : directory + "/" + name;
+}
+
+bool IsSameFile(const std::string& first, const std::string& second)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(first, second, error) && !error;
+}
+
+} // namespace
+
+CStm32HighMcuDocument::CStm32HighMcuDocument(std::unique_ptr<DocumentHost> host)
+    : m_host(std::move(host))
+{
+    assert(m_host);
+}
 
 CStm32HighMcuDocument::~CStm32HighMcuDocument() = default;
 
-CKOVAConfigs* CStm32HighMcuDocument::GetConfigs() { return nullptr; }
+CKOVAConfigs* CStm32HighMcuDocument::GetConfigs() { return &m_configs; }
 
-PAVIN::CKOVAPavinSettings* CStm32HighMcuDocument::GetSettings() { return nullptr; }
+PAVIN::CKOVAPavinSettings* CStm32HighMcuDocument::GetSettings() { return &m_settings; }
 
 void CStm32HighMcuDocument::ReservedHook() { }
 
-void CStm32HighMcuDocument::Reset() { }
+void CStm32HighMcuDocument::Reset()
+{
+    m_settings.Clear();
+    m_configs.Reset();
+    m_memUsage.Clear();
+}
 
-bool CStm32HighMcuDocument::LoadProject(const std::string&) { return false; }
+bool CStm32HighMcuDocument::LoadDescription(const std::string& path)
+{
+    m_settings.SetChipName(m_host->ChipIdentity().name);
+    if (!m_settings.Load(path))
+        return false;
+    m_settings.LoadSubDescriptions(path);
+    m_configs.LoadDefaults(m_settings);
+    return true;
+}
 
-bool CStm32HighMcuDocument::SaveProject(const std::string&) { return false; }
+bool CStm32HighMcuDocument::LoadProject(const std::string& path) { return m_configs.LoadProject(path.c_str(), 0); }
 
-bool CStm32HighMcuDocument::LoadDescription(const std::string&) { return false; }
+bool CStm32HighMcuDocument::SaveProject(const std::string& path)
+{
+    const std::string extension = GetFileExtension(GetFileName(path));
+    if (extension == "qpx")
+        return SaveProjectNative(path);
+    if (extension == "xml")
+        return SaveProjectXml(path);
+    return false;
+}
+
+bool CStm32HighMcuDocument::SaveProjectNative(const std::string& path)
+{
+    m_configs.SetProjectChip(m_host->ChipIdentity());
+    return m_configs.SaveProjectNative(path.c_str(), 0);
+}
+
+bool CStm32HighMcuDocument::SaveProjectXml(const std::string& path)
+{
+    m_configs.SetProjectChip(m_host->ChipIdentity());
+    if (!m_configs.SaveProjectXml(path.c_str(), 0))
+        return false;
+
+    const std::string styleSheet = m_host->StyleSheet();
+    const std::string fileName = GetFileName(styleSheet);
+    const std::string stem = RemoveFileExtension(fileName);
+    const std::string extension = GetFileExtension(fileName);
+    const WORD language = m_host->LanguageId();
+    const std::string sourceName
+        = language == kJapanese ? stem + "." + extension : stem + "." + std::to_string(language) + "." + extension;
+    const std::string source = Beside(GetParentPath(styleSheet), sourceName);
+    const std::string destination = Beside(GetParentPath(path), fileName);
+    if (IsSameFile(source, destination))
+        return true; // copying a file onto itself would empty it
+    std::string error;
+    return CopyFileContents(source, destination, error) && CopyFileTime(destination, source);
+}
 
 int CStm32HighMcuDocument::Generate(const std::string&, LogCallback) { return 0; }
 
@@ -34,4 +116,15 @@ int CStm32HighMcuDocument::GetParam(const char*, std::int32_t, std::int32_t, std
 
 int CStm32HighMcuDocument::PeriphRequest(PeriphQuery*) { return 0; }
 
-void CStm32HighMcuDocument::UpdateMemUsage() { m_memUsage.clear(); }
+void CStm32HighMcuDocument::UpdateMemUsage()
+{
+    std::int32_t size = 0;
+    const CDspLog& trace = m_configs.dspLog;
+    if (trace.use) {
+        const CDspLogSettings& description = m_settings.DspLogSettings();
+        const auto total = static_cast<std::int64_t>(description.GetValue("CFG_OBJSZ_LOG_CORE"))
+            + static_cast<std::int64_t>(description.GetValue("CFG_OBJSZ_LOG_UNIT")) * trace.cnt;
+        size = static_cast<std::int32_t>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));
+    }
+    m_memUsage.SetItem(m_host->LoadResourceString(kTraceItemString), size);
+}

@@ -1,42 +1,59 @@
-// CStm32HighMcuDocument: the document of an STM32 high-performance chip.
+// CStm32HighMcuDocument: the document of an STM32 high-performance chip: the chip description, the
+// user's configuration of the chip and the memory-usage list the host reads.
 #pragma once
 
 #include "frame/CKOVApDocument.h"
+#include "stm32f7/description/CStm32HighMcuSettings.h"
+#include "stm32f7/document/CKOVAMemUsageList.h"
+#include "stm32f7/document/DocumentHost.h"
+#include "stm32f7/model/CStm32HighMcuConfigs.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-// One entry of the memory-usage list the host asks for.
-struct MemUsageItem {
-    std::string name;
-    std::int32_t size = 0;
-};
-
 class CStm32HighMcuDocument final : public CKOVApDocument {
 public:
-    CStm32HighMcuDocument() = default;
+    // An empty description and a reset configuration; the host must not be null.
+    explicit CStm32HighMcuDocument(std::unique_ptr<DocumentHost> host);
     ~CStm32HighMcuDocument() override;
 
     CKOVAConfigs* GetConfigs() override;
     PAVIN::CKOVAPavinSettings* GetSettings() override;
     void ReservedHook() override;
+    // Empties the description and the memory-usage list and resets the configuration.
     void Reset() override;
+    // The configuration read from the project file's first CPU element.
     bool LoadProject(const std::string& path) override;
+    // Saves in the native form for the extension "qpx" and in the xml form for "xml"; false,
+    // writing nothing, for any other extension.
     bool SaveProject(const std::string& path) override;
+    // Loads the description of the host's chip and its sub-descriptions and takes the
+    // configuration's defaults from it; false, changing nothing else, when the file cannot be read.
     bool LoadDescription(const std::string& path) override;
     int Generate(const std::string& outputDirectory, LogCallback log) override;
     int GenerateExtra(std::uint32_t word, LogCallback log) override;
     bool CheckExtra(std::uint32_t word, LogCallback log) override;
     bool Validate(LogCallback log) override;
-    int GetParam(const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation,
-        ParamWord value, CKOVApApp* requester) override;
+    int GetParam(const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value,
+        CKOVApApp* requester) override;
     int PeriphRequest(PeriphQuery* query) override;
 
-    // Rebuilds the memory-usage list; its items stay valid until the next rebuild.
+    // Sets the size of the trace buffer item: 0 while the trace is unused.
     void UpdateMemUsage();
-    const std::vector<MemUsageItem>& GetMemUsageList() const { return m_memUsage; }
+    const std::vector<CKOVAMemUsageList::Item>& GetMemUsageList() const { return m_memUsage.Items(); }
+    bool SaveProjectNative(const std::string& path);
+    // Writes the project, then copies the style sheet of the host's language beside it (unless it
+    // is that very file); true only when both succeed.
+    bool SaveProjectXml(const std::string& path);
+
+    const CStm32HighMcuSettings& Settings() const { return m_settings; }
+    CStm32HighMcuConfigs& Configs() { return m_configs; }
 
 private:
-    std::vector<MemUsageItem> m_memUsage;
+    std::unique_ptr<DocumentHost> m_host;
+    CKOVAMemUsageList m_memUsage;
+    CStm32HighMcuSettings m_settings;
+    CStm32HighMcuConfigs m_configs { m_settings };
 };

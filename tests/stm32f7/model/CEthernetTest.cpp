@@ -1,0 +1,147 @@
+#include "stm32f7/model/CEthernet.h"
+
+#include "stm32f7/model/CClock.h"
+#include "stm32f7/model/ModelFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CClock CalculatedClock()
+{
+    CClock clock; // PLL output 96 MHz, SYSCLK 16 MHz
+    clock.Calculate();
+    return clock;
+}
+
+} // namespace
+
+TEST(CEthernet, ResetValues)
+{
+    CEthernet ethernet;
+    ethernet.use = true;
+    ethernet.mco1Output = 5;
+    ethernet.Reset();
+    EXPECT_FALSE(ethernet.use);
+    EXPECT_EQ(ethernet.name, "");
+    EXPECT_EQ(ethernet.intlvl, 240);
+    EXPECT_EQ(ethernet.phyid, 1);
+    EXPECT_EQ(ethernet.mii, 1);
+    EXPECT_EQ(ethernet.clksrc, 1);
+    EXPECT_EQ(ethernet.mco1src, 0);
+    EXPECT_EQ(ethernet.mco1pre, 1);
+    EXPECT_EQ(ethernet.mco1Output, 0u);
+    EXPECT_EQ(ethernet.mco2src, 0);
+    EXPECT_EQ(ethernet.mco2pre, 1);
+    EXPECT_EQ(ethernet.mco2Output, 0u);
+    EXPECT_EQ(ethernet.phymode, 0);
+    EXPECT_EQ(ethernet.filtermode, 0);
+    EXPECT_EQ(ethernet.checksum, 3);
+    EXPECT_EQ(ethernet.txbuffer, 2);
+    EXPECT_EQ(ethernet.rxbuffer, 4);
+}
+
+TEST(CEthernet, CalculateMcoOutputs)
+{
+    const struct {
+        const char* name;
+        std::int32_t mco1src, mco1pre, mco2src, mco2pre;
+        std::uint64_t mco1, mco2;
+    } cases[] = {
+        { "HSI and SYSCLK", 0, 1, 0, 1, 16000000, 16000000 },
+        { "LSE and nothing", 1, 1, 1, 1, 32768, 0 },
+        { "HSE by 2 and HSE by 4", 2, 2, 2, 4, 13000000, 6500000 },
+        { "PLL by 2 and PLL by 3", 3, 2, 3, 3, 48000000, 32000000 },
+        { "unknown sources", 4, 1, -1, 1, 0, 0 },
+        { "prescalers of 0", 3, 0, 0, 0, 0, 0 },
+    };
+    const CClock clock = CalculatedClock();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        CEthernet ethernet;
+        ethernet.mco1src = test.mco1src;
+        ethernet.mco1pre = test.mco1pre;
+        ethernet.mco2src = test.mco2src;
+        ethernet.mco2pre = test.mco2pre;
+        ethernet.CalculateMcoOutputs(clock, 32768);
+        EXPECT_EQ(ethernet.mco1Output, test.mco1);
+        EXPECT_EQ(ethernet.mco2Output, test.mco2);
+        ethernet.CalculateMcoOutputs(clock, 32768);
+        EXPECT_EQ(ethernet.mco1Output, test.mco1) << "a second calculation gives the same";
+    }
+}
+
+TEST(CEthernet, LoadDefaultsReadsTheChannelCategory)
+{
+    CStm32HighMcuSettings settings;
+    LoadTestChip(settings);
+    const CEthernet channel = settings.MakeDefaultEthernet(0);
+    EXPECT_EQ(channel.name, "Ethernet0");
+    EXPECT_TRUE(channel.use);
+    EXPECT_EQ(channel.intlvl, 176);
+    EXPECT_EQ(channel.phyid, 0);
+    EXPECT_EQ(channel.mii, 0);
+    EXPECT_EQ(channel.phymode, 2);
+    EXPECT_EQ(channel.filtermode, 1);
+    EXPECT_EQ(channel.checksum, 2);
+    EXPECT_EQ(channel.txbuffer, 3);
+    EXPECT_EQ(channel.rxbuffer, 5);
+    EXPECT_EQ(channel.clksrc, 2); // the later checked radio wins
+    EXPECT_EQ(channel.mco1src, 3);
+    EXPECT_EQ(channel.mco1pre, 2);
+    EXPECT_EQ(channel.mco2src, 2);
+    EXPECT_EQ(channel.mco2pre, 4);
+    EXPECT_EQ(channel.mco1Output, 0u);
+}
+
+TEST(CEthernet, LoadDefaultsOfOtherChannels)
+{
+    CStm32HighMcuSettings settings;
+    LoadTestChip(settings);
+    const CEthernet unchecked = settings.MakeDefaultEthernet(1);
+    EXPECT_EQ(unchecked.name, "Ethernet1");
+    EXPECT_EQ(unchecked.clksrc, 0);
+    EXPECT_EQ(unchecked.mii, 1);
+
+    const CEthernet absent = settings.MakeDefaultEthernet(7);
+    EXPECT_EQ(absent.name, "Ethernet7");
+    EXPECT_EQ(absent.clksrc, 1);
+    EXPECT_FALSE(absent.use);
+    EXPECT_EQ(absent.intlvl, 240);
+}
+
+TEST(CEthernet, LoadTakesReadDefaults)
+{
+    CEthernet ethernet;
+    ethernet.mii = 1;
+    ethernet.name = "Ethernet4";
+    ethernet.Load(
+        ParseElement(R"(<Ethernet enable="true"><CFG_STM32F_ETHER_PHYID>7</CFG_STM32F_ETHER_PHYID></Ethernet>)"));
+    EXPECT_EQ(ethernet.name, "Ethernet0");
+    EXPECT_TRUE(ethernet.use);
+    EXPECT_EQ(ethernet.phyid, 7);
+    EXPECT_EQ(ethernet.mii, 0); // the read default, not the reset value
+    EXPECT_EQ(ethernet.clksrc, 1);
+    EXPECT_EQ(ethernet.checksum, 3);
+}
+
+TEST(CEthernet, SaveWritesNameUseAndThirteenSettings)
+{
+    CEthernet ethernet;
+    ethernet.name = "Ethernet0";
+    ethernet.mco1Output = 25000000;
+    ethernet.rxbuffer = 8;
+    boost::property_tree::ptree element;
+    ethernet.Save(element);
+    EXPECT_EQ(element.get<std::string>("<xmlattr>.name"), "Ethernet0");
+    EXPECT_EQ(element.get<std::string>("<xmlattr>.enable"), "false");
+    const auto names = ChildNames(element);
+    ASSERT_EQ(names.size(), 13u);
+    EXPECT_EQ(names.front(), "CFG_STM32F_ETHER_INTLVL");
+    EXPECT_EQ(names.back(), "CFG_STM32F_ETHER_RXBUFFER");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "CFG_STM32F_ETHER_MCO1OUT"), 0);
+    CEthernet loaded;
+    loaded.Load(element);
+    EXPECT_EQ(loaded.rxbuffer, 8);
+    EXPECT_EQ(loaded.mii, 1);
+}

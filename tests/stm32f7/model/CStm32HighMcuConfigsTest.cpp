@@ -1,0 +1,494 @@
+#include "stm32f7/model/CStm32HighMcuConfigs.h"
+
+#include "stm32f7/model/ModelFixture.h"
+#include "util/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr const char* kFreshProject = "<Tq6Project>\n<Host name=\"host\" version=\"1\"/>\n</Tq6Project>\n";
+
+std::string BundledDescription(const std::string& chip)
+{
+    return std::string(TQ6_BIN_DIR) + "/cfg/STM32F7/" + chip + ".pavin";
+}
+
+void LoadBundledChip(CStm32HighMcuSettings& settings, const std::string& chip)
+{
+    settings.SetChipName(chip);
+    ASSERT_TRUE(settings.Load(BundledDescription(chip)));
+    settings.LoadSubDescriptions(BundledDescription(chip));
+}
+
+// A container of the test chip with its defaults, as a new project starts.
+struct TestChipConfigs {
+    TestChipConfigs()
+    {
+        LoadTestChip(settings);
+        configs.Reset();
+        configs.LoadDefaults(settings);
+    }
+
+    CStm32HighMcuSettings settings;
+    CStm32HighMcuConfigs configs { settings };
+};
+
+// Writes a fresh project file and saves the configuration into it; the file's text.
+std::string SavedText(CStm32HighMcuConfigs& configs, const TemporaryDirectory& directory, bool native = true)
+{
+    const std::string path = directory.File(native ? "saved.qpx" : "saved.xml");
+    WriteFileText(path, kFreshProject);
+    EXPECT_TRUE(native ? configs.SaveProjectNative(path.c_str(), 0) : configs.SaveProjectXml(path.c_str(), 0));
+    return ReadFileText(path);
+}
+
+// A project file whose CPU element holds the text; loaded into the container.
+bool LoadCpuText(CStm32HighMcuConfigs& configs, const TemporaryDirectory& directory, const std::string& cpu)
+{
+    const std::string path = directory.File("project.qpx");
+    WriteFileText(path, "<Tq6Project><Host/><CPU fileversion=\"301\">" + cpu + "</CPU></Tq6Project>");
+    return configs.LoadProject(path.c_str(), 0);
+}
+
+} // namespace
+
+TEST(CStm32HighMcuConfigs, ConstructionGivesResetRecordsAndEmptyLists)
+{
+    CStm32HighMcuSettings settings;
+    CStm32HighMcuConfigs configs(settings);
+    EXPECT_EQ(&configs.Description(), &settings);
+    EXPECT_TRUE(configs.uarts.empty());
+    EXPECT_TRUE(configs.ethernets.empty());
+    EXPECT_EQ(configs.clock.pllm, 16);
+    EXPECT_EQ(configs.core.priorityBits, 8);
+    EXPECT_EQ(configs.gpio.moder[0], 0xA8000000u);
+    EXPECT_EQ(configs.dspLog.cnt, 0);
+    EXPECT_EQ(configs.cryp.crypIntlvl, 240);
+}
+
+TEST(CStm32HighMcuConfigs, LoadDefaultsTakesTheChipsDefaults)
+{
+    TestChipConfigs test;
+    CStm32HighMcuConfigs& configs = test.configs;
+    EXPECT_EQ(configs.core.priorityBits, 3);
+    EXPECT_EQ(configs.clock.hsi, 15000000u);
+    EXPECT_EQ(configs.gpio.afrh[1], 0x74u);
+    ASSERT_EQ(configs.uarts.size(), 2u);
+    EXPECT_EQ(configs.uarts[0].deviceId, "DID_TEST1");
+    EXPECT_EQ(configs.uarts[1].deviceId, "DID_TEST2");
+    for (const FsmcBank& bank : configs.fsmc.banks) {
+        EXPECT_TRUE(bank.use);
+        EXPECT_EQ(bank.addset, 15);
+    }
+    ASSERT_EQ(configs.ethernets.size(), 2u);
+    EXPECT_EQ(configs.ethernets[1].name, "Ethernet1");
+    EXPECT_EQ(configs.dspLog.timerCount, 4);
+    EXPECT_EQ(configs.dspLog.cnt, 10);
+    EXPECT_FALSE(configs.cryp.crypUse);
+
+    configs.LoadDefaults(test.settings); // without a Reset between
+    EXPECT_EQ(configs.uarts.size(), 4u);
+    EXPECT_EQ(configs.ethernets.size(), 4u);
+    EXPECT_EQ(configs.uarts[2].deviceId, "DID_TEST1");
+}
+
+TEST(CStm32HighMcuConfigs, AChipWithoutChannelsKeepsWhatItHad)
+{
+    CStm32HighMcuSettings settings;
+    LoadTestChip(settings, "BARECHIP");
+    CStm32HighMcuSettings other;
+    CStm32HighMcuConfigs configs(other);
+    configs.dspLog.cnt = 77;
+    configs.fsmc.banks[3].addset = 5;
+    configs.Reset();
+    configs.LoadDefaults(settings);
+    EXPECT_EQ(&configs.Description(), &settings);
+    EXPECT_TRUE(configs.uarts.empty());
+    EXPECT_TRUE(configs.ethernets.empty());
+    EXPECT_EQ(configs.dspLog.cnt, 77) << "the trace outlives a Reset and a chip without timers";
+    EXPECT_EQ(configs.fsmc.banks[3].addset, 0);
+}
+
+TEST(CStm32HighMcuConfigs, ResetKeepsTheTraceAndTheDescription)
+{
+    TestChipConfigs test;
+    test.configs.cryp.hashUse = true;
+    test.configs.Reset();
+    EXPECT_EQ(&test.configs.Description(), &test.settings);
+    EXPECT_TRUE(test.configs.uarts.empty());
+    EXPECT_TRUE(test.configs.ethernets.empty());
+    EXPECT_EQ(test.configs.core.priorityBits, 8);
+    EXPECT_EQ(test.configs.clock.hsi, 16000000u);
+    EXPECT_FALSE(test.configs.cryp.hashUse);
+    EXPECT_EQ(test.configs.dspLog.cnt, 10);
+    EXPECT_TRUE(test.configs.fsmc.banks[0].name.empty());
+}
+
+TEST(CStm32HighMcuConfigs, SaveAppendsTheCpuElement)
+{
+    TemporaryDirectory directory;
+    TestChipConfigs test;
+    test.configs.SetProjectChip({ "Maker", "TESTCHIP", "BOARD" });
+    const std::string text = SavedText(test.configs, directory);
+
+    EXPECT_EQ(text.substr(0, text.find('\n')), R"(<?xml version="1.0" encoding="utf-8"?>)");
+    EXPECT_NE(text.find("\n  <Host name=\"host\" version=\"1\"/>\n  <CPU fileversion=\"301\" pluginversion=\"100\">\n"
+                        "    <chip vendor=\"Maker\" name=\"TESTCHIP\" target=\"BOARD\"/>\n    <Core>\n      "
+                        "<CFG_PREEMPTION>3</CFG_PREEMPTION>\n"),
+        std::string::npos)
+        << text;
+    const auto tree = ParseXmlText(text);
+    const auto& root = tree.get_child("Tq6Project");
+    EXPECT_EQ(ChildNames(root), (std::vector<std::string> { "Host", "CPU" }));
+    const auto& cpu = root.get_child("CPU");
+    EXPECT_EQ(ChildNames(cpu),
+        (std::vector<std::string> { "chip", "Core", "Clock", "USART", "USART", "GPIO", "GPIO", "GPIO", "FSMC", "FSMC",
+            "FSMC", "FSMC", "Ethernet", "Ethernet", "DSPLOG", "Cryp" }));
+    std::vector<std::string> names;
+    for (const auto& [name, child] : cpu) {
+        if (name == "USART" || name == "GPIO" || name == "FSMC" || name == "Ethernet" || name == "DSPLOG")
+            names.push_back(child.get<std::string>("<xmlattr>.name"));
+    }
+    EXPECT_EQ(names,
+        (std::vector<std::string> { "USART1", "USART2", "GPIOA", "GPIOB", "GPIOC", "BANK1-1", "BANK1-2", "BANK1-3",
+            "BANK1-4", "Ethernet0", "Ethernet1", "DSPLOG" }));
+    const auto& core = cpu.get_child("Core");
+    EXPECT_EQ(ChildNames(core).size(), 4u + CPU::Balvony::CKOVACpuCortexM::DefaultExceptions().size());
+    EXPECT_EQ(core.get<std::string>("CFG_SLEEP_MODE"), "true");
+    EXPECT_EQ(cpu.get<std::string>("DSPLOG.<xmlattr>.enable"), "true");
+    EXPECT_EQ(cpu.get<std::string>("DSPLOG.CFG_STM32F_DSPLOG_CNT"), "10");
+}
+
+TEST(CStm32HighMcuConfigs, ABareChipWritesNoDeviceElements)
+{
+    TemporaryDirectory directory;
+    CStm32HighMcuSettings settings;
+    LoadTestChip(settings, "BARECHIP");
+    CStm32HighMcuConfigs configs(settings);
+    configs.LoadDefaults(settings);
+    const auto tree = ParseXmlText(SavedText(configs, directory));
+    EXPECT_EQ(ChildNames(tree.get_child("Tq6Project.CPU")),
+        (std::vector<std::string> { "chip", "Core", "Clock", "GPIO", "GPIO" }));
+}
+
+TEST(CStm32HighMcuConfigs, NativeAndXmlWriteTheSameButOnlyNativeRecomputesTheMcoOutputs)
+{
+    TemporaryDirectory directory;
+    TestChipConfigs test;
+    test.configs.clock.Calculate();
+    const std::string xml = SavedText(test.configs, directory, false);
+    EXPECT_EQ(test.configs.ethernets[0].mco1Output, 0u);
+    const std::string native = SavedText(test.configs, directory, true);
+    EXPECT_EQ(xml, native);
+    EXPECT_EQ(test.configs.ethernets[0].mco1Output, 108000000u); // PLL output 216 MHz by 2
+    EXPECT_EQ(test.configs.ethernets[0].mco2Output, 6250000u); // HSE 25 MHz by 4
+}
+
+TEST(CStm32HighMcuConfigs, SavingTwiceLeavesTwoCpuElementsAndLoadReadsTheFirst)
+{
+    TemporaryDirectory directory;
+    TestChipConfigs test;
+    const std::string path = directory.File("twice.qpx");
+    WriteFileText(path, kFreshProject);
+    test.configs.clock.pllm = 20;
+    ASSERT_TRUE(test.configs.SaveProjectNative(path.c_str(), 0));
+    test.configs.clock.pllm = 30;
+    ASSERT_TRUE(test.configs.SaveProjectNative(path.c_str(), 0));
+    const auto tree = ParseXmlText(ReadFileText(path));
+    EXPECT_EQ(ChildNames(tree.get_child("Tq6Project")), (std::vector<std::string> { "Host", "CPU", "CPU" }));
+    ASSERT_TRUE(test.configs.LoadProject(path.c_str(), 0));
+    EXPECT_EQ(test.configs.clock.pllm, 20);
+}
+
+TEST(CStm32HighMcuConfigs, SaveFailures)
+{
+    TemporaryDirectory directory;
+    TestChipConfigs test;
+    const std::string noRoot = directory.File("other.qpx");
+    WriteFileText(noRoot, "<Other><Host/></Other>");
+    const std::string longName = directory.File(std::string(250, 'p') + ".qpx"); // no room for a temporary name
+    WriteFileText(longName, kFreshProject);
+    const struct {
+        const char* name;
+        std::string path;
+        std::string before;
+        const char* box;
+    } cases[] = {
+        { "missing file", directory.File("missing.qpx"), "", "Message: cannot open file" },
+        { "no Tq6Project root", noRoot, ReadFileText(noRoot), nullptr },
+        { "cannot be written", longName, ReadFileText(longName), "\", line 0\n  Message: cannot open file" },
+    };
+    for (const auto& test2 : cases) {
+        SCOPED_TRACE(test2.name);
+        BoxCapture boxes;
+        EXPECT_FALSE(test.configs.SaveProjectNative(test2.path.c_str(), 0));
+        if (test2.box) {
+            ASSERT_EQ(boxes.Texts().size(), 1u);
+            EXPECT_EQ(boxes.Texts()[0].rfind("XMLException Error at file \"" + test2.path + "\"", 0), 0u);
+            EXPECT_NE(boxes.Texts()[0].find(test2.box), std::string::npos) << boxes.Texts()[0];
+        } else {
+            EXPECT_TRUE(boxes.Texts().empty());
+        }
+        EXPECT_EQ(ReadFileText(test2.path), test2.before) << "the file stays byte for byte";
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()), {}), 2) << "no temporary left";
+}
+
+TEST(CStm32HighMcuConfigs, LoadFailures)
+{
+    TemporaryDirectory directory;
+    const struct {
+        const char* name;
+        const char* text; // null: no file
+        bool box;
+    } cases[] = {
+        { "missing file", nullptr, true },
+        { "not XML", "<Tq6Project>", true },
+        { "other root", "<Other><CPU><Core/></CPU></Other>", false },
+        { "empty root", "<Tq6Project/>", false },
+        { "no CPU", "<Tq6Project><Host/></Tq6Project>", false },
+        { "empty CPU", "<Tq6Project><CPU/><CPU fileversion=\"1\"><Core/></CPU></Tq6Project>", false },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TestChipConfigs chip;
+        chip.configs.clock.pllm = 7;
+        const std::string path = directory.File("load.qpx");
+        std::filesystem::remove(path);
+        if (test.text)
+            WriteFileText(path, test.text);
+        BoxCapture boxes;
+        EXPECT_FALSE(chip.configs.LoadProject(path.c_str(), 0));
+        EXPECT_EQ(boxes.Texts().size(), test.box ? 1u : 0u);
+        EXPECT_EQ(chip.configs.clock.pllm, 7) << "the configuration is unchanged";
+        EXPECT_EQ(chip.configs.uarts.size(), 2u);
+    }
+}
+
+TEST(CStm32HighMcuConfigs, ACpuWithoutCoreFailsAfterTheReset)
+{
+    TemporaryDirectory directory;
+    TestChipConfigs test;
+    test.configs.clock.pllm = 7;
+    EXPECT_FALSE(
+        LoadCpuText(test.configs, directory, "<Clock><CFG_STM32F_CLOCK_PLLM>9</CFG_STM32F_CLOCK_PLLM></Clock>"));
+    EXPECT_EQ(test.configs.clock.pllm, 16);
+    EXPECT_EQ(test.configs.core.priorityBits, 3) << "the description's core";
+    EXPECT_TRUE(test.configs.uarts.empty());
+}
+
+TEST(CStm32HighMcuConfigs, LoadFallbacks)
+{
+    TemporaryDirectory directory;
+    using Check = std::function<void(const CStm32HighMcuConfigs&)>;
+    const struct {
+        const char* name;
+        std::string cpu;
+        Check check;
+    } cases[] = {
+        { "a bare Core", "<Core/>",
+            [](const CStm32HighMcuConfigs& c) {
+                EXPECT_EQ(c.core.priorityBits, 4);
+                EXPECT_TRUE(c.core.systickUsed);
+                EXPECT_EQ(c.core.systickLevel, 255);
+                EXPECT_TRUE(c.core.exceptions.empty());
+                EXPECT_EQ(c.core.maxInterruptNumber, 0x70);
+                EXPECT_EQ(c.core.systickDriver.initFunction, "_test_systick_init");
+                EXPECT_EQ(c.clock.pllm, 16) << "no Clock: reset values";
+                EXPECT_EQ(c.clock.hsi, 16000000u);
+                ASSERT_EQ(c.uarts.size(), 2u) << "one entry per channel of the chip";
+                EXPECT_EQ(c.uarts[0].deviceId, "DID_TEST1");
+                ASSERT_EQ(c.ethernets.size(), 2u);
+                EXPECT_EQ(c.ethernets[0].intlvl, 176) << "the description's channels";
+                EXPECT_FALSE(c.fsmc.banks[0].use) << "no FSMC: reset values";
+                EXPECT_EQ(c.dspLog.cnt, 10) << "no DSPLOG: as it was";
+                EXPECT_EQ(c.gpio.afrh[1], 0u) << "no GPIO: the reset image";
+            } },
+        { "exceptions in file order",
+            R"(<Core><Exception no="11" type="SVCall" hdr="h" default="d"/><Exception/></Core>)",
+            [](const CStm32HighMcuConfigs& c) {
+                ASSERT_EQ(c.core.exceptions.size(), 2u);
+                EXPECT_EQ(c.core.exceptions[0].number, 11);
+                EXPECT_EQ(c.core.exceptions[0].type, "SVCall");
+                EXPECT_EQ(c.core.exceptions[0].userHandler, "h");
+                EXPECT_EQ(c.core.exceptions[0].defaultHandler, "d");
+                EXPECT_EQ(c.core.exceptions[1].number, 0);
+                EXPECT_EQ(c.core.exceptions[1].type, "");
+            } },
+        { "empty and named USART elements", R"(<Core/><USART/><USART name="USART2"/>)",
+            [](const CStm32HighMcuConfigs& c) {
+                ASSERT_EQ(c.uarts.size(), 2u);
+                EXPECT_EQ(c.uarts[0].deviceId, "");
+                EXPECT_EQ(c.uarts[0].intlvl, 240);
+                EXPECT_EQ(c.uarts[1].deviceId, "DID_USART");
+                EXPECT_EQ(c.uarts[1].name, "USART2");
+            } },
+        { "surplus USART and Ethernet elements",
+            R"(<Core/><USART name="a"/><USART name="b"/><USART name="c"/><Ethernet name="x"/><Ethernet name="y"/><Ethernet name="z"/>)",
+            [](const CStm32HighMcuConfigs& c) {
+                ASSERT_EQ(c.uarts.size(), 2u);
+                EXPECT_EQ(c.uarts[1].name, "b");
+                ASSERT_EQ(c.ethernets.size(), 2u);
+                EXPECT_EQ(c.ethernets[1].name, "y");
+            } },
+        { "fewer Ethernet elements", R"(<Core/><Ethernet name="mine" enable="true"/><Ethernet/>)",
+            [](const CStm32HighMcuConfigs& c) {
+                ASSERT_EQ(c.ethernets.size(), 2u);
+                EXPECT_EQ(c.ethernets[0].name, "mine");
+                EXPECT_TRUE(c.ethernets[0].use);
+                EXPECT_EQ(c.ethernets[0].mii, 0);
+                EXPECT_EQ(c.ethernets[1].name, "Ethernet1") << "the description's channel 1";
+            } },
+        { "an empty Ethernet element", R"(<Core/><Ethernet/>)",
+            [](const CStm32HighMcuConfigs& c) {
+                ASSERT_EQ(c.ethernets.size(), 2u);
+                EXPECT_EQ(c.ethernets[0].intlvl, 176);
+            } },
+        { "GPIO elements fill ports in order",
+            R"(<Core/><GPIO name="GPIOC"><moder>0x1</moder></GPIO><GPIO/><GPIO name="x"><moder>0x2</moder></GPIO>)",
+            [](const CStm32HighMcuConfigs& c) {
+                EXPECT_EQ(c.gpio.moder[0], 1u);
+                EXPECT_EQ(c.gpio.moder[1], 2u);
+                EXPECT_EQ(c.gpio.pupdr[0], 0x64000000u);
+            } },
+        { "FSMC and FMC banks",
+            R"(<Core/><FMC name="m" enable="true"/><FSMC><CFG_STM32F_FSMC_MWID>2</CFG_STM32F_FSMC_MWID></FSMC>)",
+            [](const CStm32HighMcuConfigs& c) {
+                EXPECT_TRUE(c.fsmc.banks[0].use);
+                EXPECT_EQ(c.fsmc.banks[0].name, "m");
+                EXPECT_EQ(c.fsmc.banks[1].mwid, 2);
+                EXPECT_EQ(c.fsmc.banks[2].mwid, 1);
+            } },
+        { "DSPLOG and Cryp, the second over the first",
+            R"(<Core/><DSPLOG enable="true"/><Cryp><CFG_STM32F_CRYP_USE>true</CFG_STM32F_CRYP_USE></Cryp>)"
+            R"(<Cryp><CFG_STM32F_HASH_USE>1</CFG_STM32F_HASH_USE></Cryp>)",
+            [](const CStm32HighMcuConfigs& c) {
+                EXPECT_TRUE(c.dspLog.use);
+                EXPECT_EQ(c.dspLog.cnt, 2);
+                EXPECT_EQ(c.dspLog.name, "DSPLOG");
+                EXPECT_EQ(c.dspLog.timerCount, 4);
+                EXPECT_FALSE(c.cryp.crypUse);
+                EXPECT_TRUE(c.cryp.hashUse);
+            } },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TestChipConfigs chip;
+        ASSERT_TRUE(LoadCpuText(chip.configs, directory, test.cpu));
+        test.check(chip.configs);
+    }
+}
+
+TEST(CStm32HighMcuConfigs, SurplusGpioAndFsmcElementsArePassedOver)
+{
+    TemporaryDirectory directory;
+    TestChipConfigs chip;
+    std::string cpu = "<Core/>";
+    for (int port = 0; port < 13; ++port)
+        cpu += "<GPIO><odr>" + std::to_string(port + 1) + "</odr></GPIO>";
+    for (int bank = 0; bank < 6; ++bank)
+        cpu += "<FSMC><CFG_STM32F_FSMC_ADDSET>" + std::to_string(bank + 1) + "</CFG_STM32F_FSMC_ADDSET></FSMC>";
+    ASSERT_TRUE(LoadCpuText(chip.configs, directory, cpu));
+    EXPECT_EQ(chip.configs.gpio.odr[10], 11u);
+    EXPECT_EQ(chip.configs.fsmc.banks[3].addset, 4);
+}
+
+TEST(CStm32HighMcuConfigs, TheThreeDefaultsStayApart)
+{
+    TemporaryDirectory directory;
+    CStm32HighMcuSettings settings;
+    LoadBundledChip(settings, "STM32F746NG");
+    CStm32HighMcuConfigs reset(settings);
+    CStm32HighMcuConfigs described(settings);
+    described.LoadDefaults(settings);
+    CStm32HighMcuConfigs read(settings);
+    read.LoadDefaults(settings);
+    ASSERT_TRUE(LoadCpuText(read, directory,
+        R"(<Core/><Clock><x/></Clock><USART name="USART1"/><FSMC name="BANK1-1"/><Ethernet name="Ethernet0"/><DSPLOG name="DSPLOG"/>)"));
+    reset.uarts.emplace_back();
+    reset.ethernets.emplace_back();
+
+    using Field = std::function<std::int64_t(const CStm32HighMcuConfigs&)>;
+    const struct {
+        const char* name;
+        Field field;
+        std::int64_t reset, description, readDefault;
+    } cases[] = {
+        { "priority bits", [](auto& c) { return c.core.priorityBits; }, 8, 4, 4 },
+        { "SysTick level", [](auto& c) { return c.core.systickLevel; }, 255, 240, 255 },
+        { "HSE", [](auto& c) { return static_cast<std::int64_t>(c.clock.hse); }, 26000000, 25000000, 26000000 },
+        { "PLLM", [](auto& c) { return c.clock.pllm; }, 16, 25, 16 },
+        { "PLLON", [](auto& c) { return c.clock.pllon; }, 0, 1, 0 },
+        { "USART HARDFLOW", [](auto& c) { return c.uarts[0].hardflow; }, 1, 0, 1 },
+        { "USART device id", [](auto& c) { return static_cast<std::int64_t>(c.uarts[0].deviceId.size()); }, 0, 10, 9 },
+        { "FSMC ADDSET", [](auto& c) { return c.fsmc.banks[0].addset; }, 0, 10, 0 },
+        { "Ethernet MII", [](auto& c) { return c.ethernets[0].mii; }, 1, 1, 0 },
+        { "Ethernet PHYID", [](auto& c) { return c.ethernets[0].phyid; }, 1, 0, 1 },
+        { "Ethernet CLKSRC", [](auto& c) { return c.ethernets[0].clksrc; }, 1, 0, 1 },
+        { "Ethernet MCO2PRE", [](auto& c) { return c.ethernets[0].mco2pre; }, 1, 5, 1 },
+        { "DSPLOG CNT", [](auto& c) { return c.dspLog.cnt; }, 0, 256, 2 },
+        { "DSPLOG TMR", [](auto& c) { return c.dspLog.tmr; }, 1, 2, 1 },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(test.field(reset), test.reset);
+        EXPECT_EQ(test.field(described), test.description);
+        EXPECT_EQ(test.field(read), test.readDefault);
+    }
+}
+
+TEST(CStm32HighMcuConfigs, SaveThenLoadGivesTheConfigurationBackForEveryBundledChip)
+{
+    const struct {
+        const char* chip;
+        std::vector<std::size_t> counts; // USART, GPIO, FSMC, Ethernet, DSPLOG, Cryp elements
+    } cases[] = {
+        { "STM32F746NG", { 8, 11, 4, 1, 1, 0 } },
+        { "STM32F756NG", { 8, 11, 4, 1, 1, 1 } },
+        { "STM32F767ZI", { 8, 8, 4, 1, 1, 0 } },
+        { "STM32F722ZE", { 8, 8, 4, 0, 1, 0 } },
+    };
+    for (const auto& test : cases) {
+        const char* chip = test.chip;
+        SCOPED_TRACE(chip);
+        TemporaryDirectory directory;
+        CStm32HighMcuSettings settings;
+        LoadBundledChip(settings, chip);
+        CStm32HighMcuConfigs saved(settings);
+        saved.LoadDefaults(settings);
+        saved.core.exceptions.front().userHandler = "my_nmi";
+        saved.clock.pllq = 8;
+        saved.uarts.back().use = true;
+        saved.gpio.afrl[1] = 0x12345678;
+        saved.fsmc.banks[2].datast = 99;
+        saved.dspLog.use = true;
+        saved.cryp.hashUse = true;
+        for (CEthernet& ethernet : saved.ethernets)
+            ethernet.txbuffer = 9;
+        saved.SetProjectChip({ "STMicroelectronics", chip, "-" });
+        const std::string first = SavedText(saved, directory);
+        const auto names = ChildNames(ParseXmlText(first).get_child("Tq6Project.CPU"));
+        std::vector<std::size_t> counts;
+        for (const char* name : { "USART", "GPIO", "FSMC", "Ethernet", "DSPLOG", "Cryp" })
+            counts.push_back(static_cast<std::size_t>(std::count(names.begin(), names.end(), name)));
+        EXPECT_EQ(counts, test.counts);
+
+        CStm32HighMcuConfigs loaded(settings);
+        loaded.LoadDefaults(settings);
+        ASSERT_TRUE(loaded.LoadProject(directory.File("saved.qpx").c_str(), 0));
+        loaded.SetProjectChip({ "STMicroelectronics", chip, "-" });
+        EXPECT_EQ(SavedText(loaded, directory), first);
+        EXPECT_EQ(loaded.core.exceptions.front().userHandler, "my_nmi");
+        EXPECT_EQ(loaded.uarts.size(), saved.uarts.size());
+        EXPECT_EQ(loaded.uarts.back().name, "USART" + std::to_string(saved.uarts.size()));
+        EXPECT_EQ(loaded.fsmc.banks[2].name, settings.GetPeripheralCount("fsmc") > 0 ? "BANK1-3" : "");
+        EXPECT_EQ(loaded.clock.hsi, 16000000u);
+        EXPECT_EQ(loaded.dspLog.timerCount, settings.GetPeripheralCount("tmr"));
+        EXPECT_EQ(loaded.cryp.hashUse, settings.GetPeripheralCount("cryp") > 0);
+        EXPECT_EQ(loaded.core.systickDriver.initFunction, saved.core.systickDriver.initFunction);
+    }
+}
