@@ -19,5 +19,3 @@ void CWD5BlvCpuSTM32F7::GetPluginInfo(PluginInfo* info)
 }
 
 int CWD5BlvCpuSTM32F7::OpenProjectWithChip(const char* path) { return OpenProjectWithIdentity(path, true); }
-
-bool CWD5BlvCpuSTM32F7::BuildPages() { return CWD5BlvSTM32HighMCU::BuildPages(); }

@@ -12,7 +12,6 @@ public:
     void GetPluginInfo(PluginInfo* info) override;
     // Opens the project with the chip identity it names; an identity text it lacks takes the series' default.
     int OpenProjectWithChip(const char* path) override;
-    bool BuildPages() override;
 };
 
 // The plug-in's GUID, handed to the host in its plug-in information.

@@ -2,7 +2,6 @@
 
 #include "util/PathUtilities.h"
 
-#include <cstdio>
 
 namespace {
 

@@ -49,9 +49,4 @@ void CKOVApFormView::PostNcDestroy()
     CView::PostNcDestroy();
 }
 
-void CKOVApFormView::OnWindowPosChanging(WINDOWPOS* position)
-{
-    DefWindowProc(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(position));
-}
-
 } // namespace GUI

@@ -28,12 +28,6 @@ CString& CString::operator+=(const CString& text)
     return *this;
 }
 
-CString& CString::operator+=(char character)
-{
-    m_text += character;
-    return *this;
-}
-
 void CString::Format(const char* format, ...)
 {
     va_list arguments;
@@ -60,11 +54,4 @@ BOOL CString::LoadString(UINT id)
         return FALSE;
     m_text = *text;
     return TRUE;
-}
-
-CString operator+(const CString& left, const CString& right)
-{
-    CString result(left);
-    result += right;
-    return result;
 }

@@ -20,7 +20,6 @@ public:
     void Empty() { m_text.clear(); }
     CString& operator=(const char* text);
     CString& operator+=(const CString& text);
-    CString& operator+=(char character);
 
     // printf-style formatting; the result replaces the text.
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -31,7 +30,6 @@ public:
 
     friend bool operator==(const CString& left, const CString& right) { return left.m_text == right.m_text; }
     friend bool operator!=(const CString& left, const CString& right) { return left.m_text != right.m_text; }
-    friend CString operator+(const CString& left, const CString& right);
 
 private:
     std::string m_text;

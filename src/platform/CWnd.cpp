@@ -196,25 +196,10 @@ HWND GetDlgItem(HWND parent, int id)
     return nullptr;
 }
 
-CString GetClassName(HWND window)
-{
-    WindowRecord* record = Find(window);
-    return record ? CString(record->className) : CString();
-}
-
 DWORD GetWindowStyle(HWND window)
 {
     WindowRecord* record = Find(window);
     return record ? record->style : 0;
-}
-
-void NotifyParent(HWND control, WORD code)
-{
-    WindowRecord* record = Find(control);
-    if (!record)
-        return;
-    SendMessage(record->parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(record->id), code),
-        reinterpret_cast<LPARAM>(control));
 }
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -288,22 +273,6 @@ BOOL CWnd::SubclassWindow(HWND window)
     m_hWnd = window;
     WindowRegistryAccess::PreSubclassWindow(*this);
     return TRUE;
-}
-
-BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
-{
-    return parent ? SubclassWindow(::GetDlgItem(parent->m_hWnd, static_cast<int>(id))) : FALSE;
-}
-
-HWND CWnd::UnsubclassWindow()
-{
-    HWND window = m_hWnd;
-    if (WindowRecord* record = Find(window)) {
-        if (record->object == this)
-            record->object = nullptr;
-    }
-    m_hWnd = nullptr;
-    return window;
 }
 
 BOOL CWnd::DestroyWindow()
@@ -458,8 +427,6 @@ void CWnd::GetWindowText(CString& text) const
     ::SendMessage(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
     text = buffer.c_str();
 }
-
-int CWnd::GetWindowTextLength() const { return static_cast<int>(::SendMessage(m_hWnd, WM_GETTEXTLENGTH)); }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -30,11 +30,7 @@ TQ6_PLATFORM_API LRESULT SendMessage(HWND window, UINT message, WPARAM wParam = 
 TQ6_PLATFORM_API HWND GetParent(HWND window);
 TQ6_PLATFORM_API int GetDlgCtrlID(HWND window);
 TQ6_PLATFORM_API HWND GetDlgItem(HWND parent, int id);
-TQ6_PLATFORM_API CString GetClassName(HWND window);
 TQ6_PLATFORM_API DWORD GetWindowStyle(HWND window);
-// Sends WM_COMMAND with the control's id and the notification code to the control's parent, as a
-// control does when the user acts on it.
-TQ6_PLATFORM_API void NotifyParent(HWND control, WORD code);
 
 class TQ6_PLATFORM_API CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -55,8 +51,6 @@ public:
         UINT id, CCreateContext* context = nullptr);
     // Attaches the object to an existing window that has none yet.
     BOOL SubclassWindow(HWND window);
-    BOOL SubclassDlgItem(UINT id, CWnd* parent);
-    HWND UnsubclassWindow();
     virtual BOOL DestroyWindow();
 
     int GetDlgCtrlID() const;
@@ -77,7 +71,6 @@ public:
     void GetClientRect(RECT* rect) const;
     void SetWindowText(LPCTSTR text);
     void GetWindowText(CString& text) const;
-    int GetWindowTextLength() const;
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     virtual BOOL PreTranslateMessage(MSG* message);

@@ -183,8 +183,9 @@ CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL systemLibrary
 
 CDynLinkLibrary::~CDynLinkLibrary() = default;
 
-int AfxExtensionLibraryCount() { return static_cast<int>(Registry().extensionLibraries.size()); }
+namespace {
 
+// The text of the id in one module only; null when that module has none.
 const std::string* FindModuleString(HINSTANCE handle, UINT id)
 {
     Module* module = FindModule(handle);
@@ -200,6 +201,8 @@ const std::string* FindModuleString(HINSTANCE handle, UINT id)
     }
     return nullptr;
 }
+
+} // namespace
 
 const std::string* AfxFindString(UINT id)
 {

@@ -52,14 +52,9 @@ private:
     BOOL m_systemLibrary = FALSE;
 };
 
-// Number of libraries in MFC's list of extension libraries.
-TQ6_PLATFORM_API int AfxExtensionLibraryCount();
-
 // A string-table text in code page 932: from the current resource module, else from the first
 // extension library that has it; null when none has the id.
 TQ6_PLATFORM_API const std::string* AfxFindString(UINT id);
-// The text of the id in one module only; null when that module has none.
-TQ6_PLATFORM_API const std::string* FindModuleString(HINSTANCE module, UINT id);
 
 // Version information of a file, read from the version resource of the library file.
 // The size is 0 when the file is no library or carries no version strings.
