@@ -17,56 +17,55 @@ namespace PAVIN {
 
 namespace {
 
-    constexpr std::size_t kSpinTextLimit = 10;
+    constexpr UINT kSpinTextLimit = 10;
 
 } // namespace
 
-void BindCheckBox(CWnd* button, const CKOVAPavinCheckBox& description)
+void BindCheckBox(CButton* button, const CKOVAPavinCheckBox& description)
 {
     if (!button)
         return;
     button->EnableWindow(description.Enabled() ? TRUE : FALSE);
-    button->SendMessage(BM_SETCHECK, description.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+    button->SetCheck(description.Checked() ? BST_CHECKED : BST_UNCHECKED);
 }
 
-void BindComboBox(CWnd* combo, const CKOVAPavinComboBox& description, ItemData itemData)
+void BindComboBox(CComboBox* combo, const CKOVAPavinComboBox& description, ItemData itemData)
 {
     if (!combo)
         return;
     combo->EnableWindow(description.Enabled() ? TRUE : FALSE);
-    combo->SendMessage(CB_RESETCONTENT);
+    combo->ResetContent();
     for (const ComboItem& item : description.Items()) {
-        LRESULT index = combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.text.c_str()));
+        int index = combo->AddString(item.text.c_str());
         // A sorted combo box files the item where it belongs, so the data goes where the add put it.
         if (itemData == ItemData::With && index >= 0)
-            combo->SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(ItemDataValue(item)));
+            combo->SetItemData(index, ItemDataValue(item));
     }
-    if (combo->SendMessage(CB_GETCOUNT) > 0)
-        combo->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(description.SelectedIndex()));
+    if (combo->GetCount() > 0)
+        combo->SetCurSel(description.SelectedIndex());
 }
 
-void BindSpinBox(CWnd* spin, const CKOVAPavinSpinBox& description, CWnd* buddy)
+void BindSpinBox(CSpinButtonCtrl* spin, const CKOVAPavinSpinBox& description, CEdit* buddy)
 {
     BOOL enable = description.Enabled() ? TRUE : FALSE;
     if (spin) {
-        spin->SendMessage(
-            UDM_SETRANGE32, static_cast<WPARAM>(description.Lower()), static_cast<LPARAM>(description.Upper()));
+        spin->SetRange32(description.Lower(), description.Upper());
         std::vector<UDACCEL> table;
         for (const SpinAccel& step : description.Accel())
             table.push_back({ static_cast<UINT>(step.sec), static_cast<UINT>(step.inc) });
-        spin->SendMessage(UDM_SETACCEL, table.size(), reinterpret_cast<LPARAM>(table.data()));
-        spin->SendMessage(UDM_SETBASE, static_cast<WPARAM>(description.Base()));
-        spin->SendMessage(UDM_SETPOS32, 0, static_cast<LPARAM>(description.Pos()));
+        spin->SetAccel(static_cast<int>(table.size()), table.data());
+        spin->SetBase(description.Base());
+        spin->SetPos32(description.Pos());
         spin->EnableWindow(enable);
     }
     if (buddy) {
         buddy->SetWindowText(std::to_string(description.Pos()).c_str()); // signed, so the pages read it back
-        buddy->SendMessage(EM_LIMITTEXT, kSpinTextLimit);
+        buddy->SetLimitText(kSpinTextLimit);
         buddy->EnableWindow(enable);
     }
 }
 
-void NormalizeSpinText(CWnd* edit, const CKOVAPavinSpinBox& description)
+void NormalizeSpinText(CEdit* edit, const CKOVAPavinSpinBox& description)
 {
     if (!edit || !IsWindow(edit->GetSafeHwnd()))
         return;

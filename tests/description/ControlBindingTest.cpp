@@ -89,8 +89,8 @@ std::string Describe(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-// A control window of the given class whose messages go to the recorder first.
-class RecordedControl : public CWnd {
+// A control whose messages go to the recorder first.
+template <typename Control> class RecordedControl : public Control {
 public:
     RecordedControl(const char* name, Recorder& recorder)
         : m_name(name)
@@ -102,7 +102,7 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         m_recorder.Record(m_name + " " + Describe(message, wParam, lParam));
-        return CWnd::WindowProc(message, wParam, lParam);
+        return Control::WindowProc(message, wParam, lParam);
     }
 
 private:
@@ -146,7 +146,7 @@ TEST(ControlBinding, BindCheckBoxEnablesThenChecks)
         SCOPED_TRACE(c.xml);
         Recorder recorder;
         Dialog dialog;
-        RecordedControl button("button", recorder);
+        RecordedControl<CButton> button("button", recorder);
         ASSERT_TRUE(button.Create("BUTTON", "", WS_CHILD | c.initialStyle, RECT {}, &dialog.window, 1));
         button.SendMessage(BM_SETCHECK, static_cast<WPARAM>(c.initialCheck));
         recorder.Watch("button", button.GetSafeHwnd());
@@ -197,7 +197,7 @@ TEST(ControlBinding, BindComboBoxFillsAndSelects)
         SCOPED_TRACE(c.name);
         Recorder recorder;
         Dialog dialog;
-        RecordedControl window("combo", recorder);
+        RecordedControl<CComboBox> window("combo", recorder);
         ASSERT_TRUE(window.Create("COMBOBOX", "", WS_CHILD | WS_DISABLED, RECT {}, &dialog.window, 2));
         window.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("old"));
         recorder.Watch("combo", window.GetSafeHwnd());
@@ -263,8 +263,8 @@ TEST(ControlBinding, BindSpinBoxSequence)
         SCOPED_TRACE(c.xml);
         Recorder recorder;
         Dialog dialog;
-        RecordedControl spin("spin", recorder);
-        RecordedControl buddy("buddy", recorder);
+        RecordedControl<CSpinButtonCtrl> spin("spin", recorder);
+        RecordedControl<CEdit> buddy("buddy", recorder);
         ASSERT_TRUE(spin.Create("msctls_updown32", "", WS_CHILD | WS_DISABLED, RECT {}, &dialog.window, 4));
         ASSERT_TRUE(buddy.Create("EDIT", "", WS_CHILD | WS_DISABLED, RECT {}, &dialog.window, 5));
         recorder.Watch("spin", spin.GetSafeHwnd());
