@@ -1,7 +1,7 @@
 #include "HostFrame.h"
 
-#include "description/KernelObjectImage.h"
-#include "frame/HostRecords.h"
+#include "hostapi/HostRecords.h"
+#include "hostapi/KernelObjectImage.h"
 #include "platform/CodePage.h"
 
 #include <cstdio>

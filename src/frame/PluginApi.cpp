@@ -1,7 +1,7 @@
 // The three exports and the host's function table. Every entry forwards to thePlugin and answers a
 // fixed default while there is no plug-in object; no exception leaves through this boundary.
 #include "frame/CWD5BlvCpuSTM32F7.h"
-#include "frame/HostRecords.h"
+#include "hostapi/HostRecords.h"
 
 #include <cstdio>
 #include <exception>
