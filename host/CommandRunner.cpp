@@ -92,7 +92,8 @@ bool CommandRunner::Run(const std::string& line)
         int index = 0;
         if (!ParseInt(argument, index))
             return false;
-        PrintLine("activate " + argument + ": " + std::to_string(m_table.onHostMessage(RequestActivatePage, index, nullptr)));
+        PrintLine(
+            "activate " + argument + ": " + std::to_string(m_table.onHostMessage(RequestActivatePage, index, nullptr)));
     } else if (command == "store" && words.size() == 1) {
         PrintLine("store: " + std::to_string(m_table.onHostMessage(RequestSaveActivePage, 0, nullptr)));
     } else if (command == "memusage" && words.size() == 1) {
@@ -165,7 +166,8 @@ void CommandRunner::Save(const std::string& path)
 {
     // The host writes its own part of a fresh project file first; the plug-in appends its CPU part.
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tq6Project>\n  <Host name=\"tq6host\" version=\"1\"/>\n</Tq6Project>\n";
+    file << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tq6Project>\n  <Host name=\"tq6host\" "
+            "version=\"1\"/>\n</Tq6Project>\n";
     file.close();
     if (!file) {
         PrintLine("save: host could not write " + path);

@@ -1,7 +1,7 @@
 // CommandRunner: runs the host's commands against the plug-in, one line each, and prints each result.
 #pragma once
 
-#include "frame/HostRecords.h"
+#include "hostapi/HostRecords.h"
 
 #include <string>
 

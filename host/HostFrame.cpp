@@ -1,7 +1,7 @@
 #include "HostFrame.h"
 
-#include "description/KernelObjectImage.h"
-#include "frame/HostRecords.h"
+#include "hostapi/HostRecords.h"
+#include "hostapi/KernelObjectImage.h"
 #include "platform/CodePage.h"
 
 #include <cstdio>
@@ -88,7 +88,8 @@ LRESULT HostFrame::AnswerParam(WPARAM target, const ParamQuery* query)
         std::memcpy(buffer, answer->second.data(), count);
         buffer[count] = '\0';
     } else {
-        *reinterpret_cast<std::int32_t*>(query->value) = static_cast<std::int32_t>(std::strtol(answer->second.c_str(), nullptr, 0));
+        *reinterpret_cast<std::int32_t*>(query->value)
+            = static_cast<std::int32_t>(std::strtol(answer->second.c_str(), nullptr, 0));
     }
     PrintLine(line + " -> " + answer->second);
     return 1;

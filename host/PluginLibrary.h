@@ -1,7 +1,7 @@
 // PluginLibrary: the plug-in library loaded with dlopen, and its three exports.
 #pragma once
 
-#include "frame/HostRecords.h"
+#include "hostapi/HostRecords.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "description/CKOVAKernelObjBase.h"
-#include "description/KernelObjectKind.h"
+#include "hostapi/KernelObjectKind.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "description/CKOVAIsr.h"
 
-#include "description/KernelObjectImage.h"
 #include "description/KernelObjectReading.h"
 #include "description/XmlNode.h"
+#include "hostapi/KernelObjectImage.h"
 
 #include <boost/property_tree/ptree.hpp>
 

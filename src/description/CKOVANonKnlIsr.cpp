@@ -1,7 +1,7 @@
 #include "description/CKOVANonKnlIsr.h"
 
-#include "description/KernelObjectImage.h"
 #include "description/KernelObjectReading.h"
+#include "hostapi/KernelObjectImage.h"
 
 #include <boost/property_tree/ptree.hpp>
 

@@ -2,7 +2,7 @@
 // plug-in description record, the host's directories and the user interface's language.
 #pragma once
 
-#include "frame/CKOVApDocument.h"
+#include "documentapi/CKOVApDocument.h"
 #include "frame/CKOVApPluginFile.h"
 #include "platform/CString.h"
 #include "platform/Types.h"

@@ -1,7 +1,7 @@
 // CKOVApPluginBase and CKOVApCpuPlugin: the operations behind the host's function table, in its order.
 #pragma once
 
-#include "frame/HostRecords.h"
+#include "hostapi/HostRecords.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // LogToHost: the plug-in's log callback; sends each line to the host and echoes it to the console.
 #pragma once
 
-#include "frame/HostRecords.h"
+#include "hostapi/HostRecords.h"
 
 void LogToHost(const LogRecord* record);

@@ -1,7 +1,7 @@
 // The three exports and the host's function table. Every entry forwards to thePlugin and answers a
 // fixed default while there is no plug-in object; no exception leaves through this boundary.
 #include "frame/CWD5BlvCpuSTM32F7.h"
-#include "frame/HostRecords.h"
+#include "hostapi/HostRecords.h"
 
 #include <cstdio>
 #include <exception>
@@ -24,7 +24,10 @@ template <typename Result, typename Call> Result Forward(Result fallback, Call c
     return fallback;
 }
 
-int ApiGetApiVersion() { return Forward(0, [](auto& plugin) { return plugin.GetApiVersion(); }); }
+int ApiGetApiVersion()
+{
+    return Forward(0, [](auto& plugin) { return plugin.GetApiVersion(); });
+}
 
 void ApiGetPluginInfo(PluginInfo* info)
 {
@@ -34,11 +37,20 @@ void ApiGetPluginInfo(PluginInfo* info)
     });
 }
 
-int ApiGetIconResourceId() { return Forward(0, [](auto& plugin) { return plugin.GetIconResourceId(); }); }
+int ApiGetIconResourceId()
+{
+    return Forward(0, [](auto& plugin) { return plugin.GetIconResourceId(); });
+}
 
-int ApiGetBitmapResourceId() { return Forward(0, [](auto& plugin) { return plugin.GetBitmapResourceId(); }); }
+int ApiGetBitmapResourceId()
+{
+    return Forward(0, [](auto& plugin) { return plugin.GetBitmapResourceId(); });
+}
 
-HICON ApiLoadPluginIcon() { return Forward<HICON>(nullptr, [](auto& plugin) { return plugin.LoadPluginIcon(); }); }
+HICON ApiLoadPluginIcon()
+{
+    return Forward<HICON>(nullptr, [](auto& plugin) { return plugin.LoadPluginIcon(); });
+}
 
 HBITMAP ApiLoadPluginBitmap()
 {
@@ -58,16 +70,25 @@ void ApiReservedNotify(std::uint32_t word)
     });
 }
 
-int ApiOpenProject(const char* path) { return Forward(-1, [path](auto& plugin) { return plugin.OpenProject(path); }); }
+int ApiOpenProject(const char* path)
+{
+    return Forward(-1, [path](auto& plugin) { return plugin.OpenProject(path); });
+}
 
 int ApiOpenProjectWithChip(const char* path)
 {
     return Forward(-1, [path](auto& plugin) { return plugin.OpenProjectWithChip(path); });
 }
 
-int ApiNewProject(std::uint32_t word) { return Forward(-1, [word](auto& plugin) { return plugin.NewProject(word); }); }
+int ApiNewProject(std::uint32_t word)
+{
+    return Forward(-1, [word](auto& plugin) { return plugin.NewProject(word); });
+}
 
-int ApiSaveProject(const char* path) { return Forward(-1, [path](auto& plugin) { return plugin.SaveProject(path); }); }
+int ApiSaveProject(const char* path)
+{
+    return Forward(-1, [path](auto& plugin) { return plugin.SaveProject(path); });
+}
 
 int ApiGenerate(const char* outputDirectory)
 {
@@ -79,9 +100,15 @@ int ApiGenerateExtra(std::uint32_t word)
     return Forward(-1, [word](auto& plugin) { return plugin.GenerateExtra(word); });
 }
 
-bool ApiValidate() { return Forward(false, [](auto& plugin) { return plugin.Validate(); }); }
+bool ApiValidate()
+{
+    return Forward(false, [](auto& plugin) { return plugin.Validate(); });
+}
 
-bool ApiCheckExtra(std::uint32_t word) { return Forward(false, [word](auto& plugin) { return plugin.CheckExtra(word); }); }
+bool ApiCheckExtra(std::uint32_t word)
+{
+    return Forward(false, [word](auto& plugin) { return plugin.CheckExtra(word); });
+}
 
 int ApiReservedQuery(std::uint32_t first, std::uint32_t second)
 {

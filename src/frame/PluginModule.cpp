@@ -2,7 +2,6 @@
 
 #include "util/PathUtilities.h"
 
-
 namespace {
 
 AFX_EXTENSION_MODULE s_extensionModule;

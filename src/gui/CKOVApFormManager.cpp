@@ -21,8 +21,8 @@ CKOVApFormView* CKOVApFormManager::GetForm(int index) const
     return entry ? entry->view : nullptr;
 }
 
-CKOVApFormView* CKOVApFormManager::CreateForm(const FormContext* context, const CString& title,
-    const CRuntimeClass* runtimeClass, int image, int selectedImage)
+CKOVApFormView* CKOVApFormManager::CreateForm(
+    const FormContext* context, const CString& title, const CRuntimeClass* runtimeClass, int image, int selectedImage)
 {
     if (!runtimeClass)
         return nullptr;
@@ -33,8 +33,8 @@ CKOVApFormView* CKOVApFormManager::CreateForm(const FormContext* context, const 
     CCreateContext creation;
     creation.m_pNewViewClass = runtimeClass;
     creation.m_pCurrentFrame = m_frame;
-    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, RECT {}, m_frame, AFX_IDW_PANE_FIRST,
-            &creation))
+    if (!view->Create(
+            nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, RECT {}, m_frame, AFX_IDW_PANE_FIRST, &creation))
         return nullptr;
     object.release(); // from here on the view deletes itself when its window goes
     if ((view->GetExStyle() & WS_EX_CLIENTEDGE) && m_frame) {

@@ -38,7 +38,6 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override; // leaves the form manager's list, then deletes the view
 
-
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -6,13 +6,13 @@ namespace GUI {
 
 namespace {
 
-template <typename Action> void ForEachPage(const CKOVApPropertySheet& sheet, Action action)
-{
-    for (int i = 0; i < sheet.GetPageCount(); ++i) {
-        if (auto* page = DYNAMIC_DOWNCAST(CKOVApPropertyPage, sheet.GetPage(i)))
-            action(*page);
+    template <typename Action> void ForEachPage(const CKOVApPropertySheet& sheet, Action action)
+    {
+        for (int i = 0; i < sheet.GetPageCount(); ++i) {
+            if (auto* page = DYNAMIC_DOWNCAST(CKOVApPropertyPage, sheet.GetPage(i)))
+                action(*page);
+        }
     }
-}
 
 } // namespace
 

@@ -30,24 +30,24 @@ protected:
 
 #define RUNTIME_CLASS(className) (className::GetThisClass())
 
-#define DECLARE_DYNAMIC(className)                                                                                    \
+#define DECLARE_DYNAMIC(className)                                                                                     \
 public:                                                                                                                \
     static const CRuntimeClass class##className;                                                                       \
     static constexpr const CRuntimeClass* GetThisClass() { return &class##className; }                                 \
     const CRuntimeClass* GetRuntimeClass() const override;
 
-#define DECLARE_DYNCREATE(className)                                                                                  \
+#define DECLARE_DYNCREATE(className)                                                                                   \
     DECLARE_DYNAMIC(className)                                                                                         \
     static CObject* CreateObject();
 
-#define IMPLEMENT_RUNTIMECLASS(className, baseClassName, factory)                                                     \
-    const CRuntimeClass className::class##className = { #className, factory, baseClassName::GetThisClass() };        \
+#define IMPLEMENT_RUNTIMECLASS(className, baseClassName, factory)                                                      \
+    const CRuntimeClass className::class##className = { #className, factory, baseClassName::GetThisClass() };          \
     const CRuntimeClass* className::GetRuntimeClass() const { return &class##className; }
 
 #define IMPLEMENT_DYNAMIC(className, baseClassName) IMPLEMENT_RUNTIMECLASS(className, baseClassName, nullptr)
 
-#define IMPLEMENT_DYNCREATE(className, baseClassName)                                                                 \
-    CObject* className::CreateObject() { return new className; }                                                      \
+#define IMPLEMENT_DYNCREATE(className, baseClassName)                                                                  \
+    CObject* className::CreateObject() { return new className; }                                                       \
     IMPLEMENT_RUNTIMECLASS(className, baseClassName, className::CreateObject)
 
 // Cast to a class when the object is of that kind, else null.

@@ -163,10 +163,9 @@ BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module)
 void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state)
 {
     auto& libraries = Registry().extensionLibraries;
-    libraries.erase(std::remove_if(libraries.begin(), libraries.end(),
-                        [&state](const std::unique_ptr<CDynLinkLibrary>& library) {
-                            return library->ExtensionModule() == &state;
-                        }),
+    libraries.erase(
+        std::remove_if(libraries.begin(), libraries.end(),
+            [&state](const std::unique_ptr<CDynLinkLibrary>& library) { return library->ExtensionModule() == &state; }),
         libraries.end());
     state = AFX_EXTENSION_MODULE {};
 }

@@ -44,5 +44,5 @@ struct ResourceTable {
 using ResourceTableFunction = const ResourceTable* (*)();
 
 // Defines the exported Tq6ResourceTable of the module in which it is expanded.
-#define TQ6_DEFINE_RESOURCE_TABLE(table)                                                                              \
+#define TQ6_DEFINE_RESOURCE_TABLE(table)                                                                               \
     extern "C" __attribute__((visibility("default"))) const ResourceTable* Tq6ResourceTable() { return &(table); }

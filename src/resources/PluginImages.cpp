@@ -37,7 +37,7 @@ Colour PixelOf(int x, int y, Colour tint)
 
 const ResourceImage& PluginIcon()
 {
-    static const std::array<std::uint8_t, kSize * kSize * 4> pixels = [] {
+    static const std::array<std::uint8_t, kSize* kSize* 4> pixels = [] {
         std::array<std::uint8_t, kSize * kSize * 4> result {};
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < kSize; ++x) {
@@ -59,7 +59,7 @@ const ResourceImage& PluginIcon()
 const ResourceImage& PluginBitmapStrip()
 {
     constexpr int width = kSize * kStripImages;
-    static const std::array<std::uint8_t, width * kSize * 3> pixels = [] {
+    static const std::array<std::uint8_t, width* kSize* 3> pixels = [] {
         std::array<std::uint8_t, width * kSize * 3> result {};
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < width; ++x) {

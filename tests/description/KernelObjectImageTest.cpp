@@ -1,4 +1,4 @@
-#include "description/KernelObjectImage.h"
+#include "hostapi/KernelObjectImage.h"
 
 #include "description/CKOVADataQueue.h"
 #include "description/CKOVAEventFlag.h"

@@ -1,6 +1,6 @@
 #include "description/KernelText.h"
 
-#include "description/KernelObjectImage.h"
+#include "hostapi/KernelObjectImage.h"
 
 #include <gtest/gtest.h>
 

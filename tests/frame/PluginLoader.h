@@ -1,7 +1,7 @@
 // Loads the built plug-in library as a host does and starts it against a frame of the test's own.
 #pragma once
 
-#include "frame/HostRecords.h"
+#include "hostapi/HostRecords.h"
 #include "platform/CFrameWnd.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // user's configuration of the chip and the memory-usage list the host reads.
 #pragma once
 
-#include "frame/CKOVApDocument.h"
+#include "documentapi/CKOVApDocument.h"
 #include "stm32f7/description/CStm32HighMcuSettings.h"
 #include "stm32f7/document/CKOVAMemUsageList.h"
 #include "stm32f7/document/DocumentHost.h"

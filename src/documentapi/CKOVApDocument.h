@@ -1,7 +1,7 @@
 // CKOVApDocument: the document the plug-in object owns, seen through the operations it calls.
 #pragma once
 
-#include "frame/HostRecords.h"
+#include "hostapi/HostRecords.h"
 
 #include <cstdint>
 #include <string>
