@@ -47,6 +47,8 @@ LRESULT HostFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case HostMsgLog: {
         const auto* record = reinterpret_cast<const LogRecord*>(lParam);
+        if (record && record->kind == LogError)
+            m_loggedError = true;
         if (record)
             PrintLine("log " + std::to_string(record->kind) + " "
                 + std::string(record->text ? record->text : "", record->text ? record->length : 0));
@@ -88,7 +90,8 @@ LRESULT HostFrame::AnswerParam(WPARAM target, const ParamQuery* query)
         std::memcpy(buffer, answer->second.data(), count);
         buffer[count] = '\0';
     } else {
-        *reinterpret_cast<std::int32_t*>(query->value) = static_cast<std::int32_t>(std::strtol(answer->second.c_str(), nullptr, 0));
+        *reinterpret_cast<std::int32_t*>(query->value)
+            = static_cast<std::int32_t>(std::strtol(answer->second.c_str(), nullptr, 0));
     }
     PrintLine(line + " -> " + answer->second);
     return 1;
