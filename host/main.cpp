@@ -9,7 +9,6 @@
 #include "platform/MessageBox.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -91,7 +90,8 @@ constexpr const char* kUsage
       "  info, new, open [FILE], open-chip FILE, save FILE, generate DIR, validate,\n"
       "  param NAME [INDEX] [int|text], init-project, pages, activate N, store, memusage, start, finish\n"
       "Exit status: 0 when every command succeeded, 1 when a command failed or the plug-in showed an error\n"
-      "or warning box or logged an error, 2 on a usage error or a plug-in that cannot be loaded.\n";
+      "or warning box or logged an error, 2 on a usage error, an unreadable commands file or a plug-in that\n"
+      "cannot be loaded.\n";
 
 // Reads the command line into the options; false with the reason on a usage error.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
