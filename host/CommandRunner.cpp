@@ -1,6 +1,7 @@
 #include "CommandRunner.h"
 
 #include "HostFrame.h"
+#include "ParseInt.h"
 
 #include <fstream>
 #include <sstream>
@@ -19,16 +20,7 @@ std::vector<std::string> Words(const std::string& line)
     return words;
 }
 
-bool ParseInt(const std::string& text, int& value)
-{
-    try {
-        std::size_t used = 0;
-        value = std::stoi(text, &used, 0);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
-}
+CommandResult Outcome(bool succeeded) { return succeeded ? CommandResult::Succeeded : CommandResult::Failed; }
 
 } // namespace
 
@@ -43,7 +35,12 @@ CommandRunner::CommandRunner(PluginApiTable& table, StartPluginFunction start, F
 {
 }
 
-void CommandRunner::Start() { PrintLine("start: " + std::to_string(m_start(&m_host, &m_chip, m_pluginFile.c_str()))); }
+CommandResult CommandRunner::Start()
+{
+    int result = m_start(&m_host, &m_chip, m_pluginFile.c_str());
+    PrintLine("start: " + std::to_string(result));
+    return Outcome(result == 0);
+}
 
 void CommandRunner::Finish()
 {
@@ -51,68 +48,91 @@ void CommandRunner::Finish()
     PrintLine("finish: done");
 }
 
-bool CommandRunner::Run(const std::string& line)
+CommandResult CommandRunner::Run(const std::string& line)
 {
     std::vector<std::string> words = Words(line);
     if (words.empty() || words[0][0] == '#')
-        return true;
+        return CommandResult::Succeeded;
     const std::string& command = words[0];
     const std::string argument = words.size() > 1 ? words[1] : std::string();
-    if (command == "info" && words.size() == 1) {
-        Info();
-    } else if (command == "new" && words.size() == 1) {
-        PrintLine("new: " + std::to_string(m_table.newProject(0)));
-    } else if (command == "open" && words.size() <= 2) {
-        PrintLine("open: " + std::to_string(m_table.openProject(words.size() == 2 ? argument.c_str() : nullptr)));
-    } else if (command == "open-chip" && words.size() == 2) {
-        PrintLine("open-chip: " + std::to_string(m_table.openProjectWithChip(argument.c_str())));
-    } else if (command == "save" && words.size() == 2) {
-        Save(argument);
-    } else if (command == "generate" && words.size() == 2) {
-        PrintLine("generate: " + std::to_string(m_table.generate(argument.c_str())));
-    } else if (command == "validate" && words.size() == 1) {
-        PrintLine(std::string("validate: ") + (m_table.validate() ? "true" : "false"));
-    } else if (command == "param" && words.size() >= 2 && words.size() <= 4) {
+    if (command == "info" && words.size() == 1)
+        return Info();
+    if (command == "new" && words.size() == 1) {
+        int result = m_table.newProject(0);
+        PrintLine("new: " + std::to_string(result));
+        return Outcome(result == 0);
+    }
+    if (command == "open" && words.size() <= 2) {
+        int result = m_table.openProject(words.size() == 2 ? argument.c_str() : nullptr);
+        PrintLine("open: " + std::to_string(result));
+        return Outcome(result == 0);
+    }
+    if (command == "open-chip" && words.size() == 2) {
+        int result = m_table.openProjectWithChip(argument.c_str());
+        PrintLine("open-chip: " + std::to_string(result));
+        return Outcome(result == 0);
+    }
+    if (command == "save" && words.size() == 2)
+        return Outcome(Save(argument));
+    if (command == "generate" && words.size() == 2) {
+        int result = m_table.generate(argument.c_str());
+        PrintLine("generate: " + std::to_string(result));
+        return Outcome(result == 0);
+    }
+    if (command == "validate" && words.size() == 1) {
+        bool valid = m_table.validate();
+        PrintLine(std::string("validate: ") + (valid ? "true" : "false"));
+        return Outcome(valid);
+    }
+    if (command == "param" && words.size() >= 2 && words.size() <= 4) {
         int index = 0;
         bool text = false;
         for (std::size_t i = 2; i < words.size(); ++i) {
             if (words[i] == "text")
                 text = true;
             else if (words[i] != "int" && !ParseInt(words[i], index))
-                return false;
+                return CommandResult::NotUnderstood;
         }
-        Param(argument, index, text);
-    } else if (command == "init-project" && words.size() == 1) {
+        return Param(argument, index, text);
+    }
+    if (command == "init-project" && words.size() == 1) {
         char buffer[MAX_PATH] = {};
         int result = m_table.onHostMessage(RequestInitProjectPath, static_cast<int>(sizeof buffer), buffer);
         PrintLine("init-project: " + std::to_string(result) + (result ? " " + std::string(buffer) : ""));
-    } else if (command == "pages" && words.size() == 1) {
-        Pages();
-    } else if (command == "activate" && words.size() == 2) {
+        return Outcome(result != 0);
+    }
+    if (command == "pages" && words.size() == 1)
+        return Pages();
+    if (command == "activate" && words.size() == 2) {
         int index = 0;
         if (!ParseInt(argument, index))
-            return false;
-        PrintLine(
-            "activate " + argument + ": " + std::to_string(m_table.onHostMessage(RequestActivatePage, index, nullptr)));
-    } else if (command == "store" && words.size() == 1) {
-        PrintLine("store: " + std::to_string(m_table.onHostMessage(RequestSaveActivePage, 0, nullptr)));
-    } else if (command == "memusage" && words.size() == 1) {
-        MemUsage();
-    } else if (command == "start" && words.size() == 1) {
-        Start();
-    } else if (command == "finish" && words.size() == 1) {
-        Finish();
-    } else {
-        return false;
+            return CommandResult::NotUnderstood;
+        int result = m_table.onHostMessage(RequestActivatePage, index, nullptr);
+        PrintLine("activate " + argument + ": " + std::to_string(result));
+        return Outcome(result != 0);
     }
-    return true;
+    if (command == "store" && words.size() == 1) {
+        int result = m_table.onHostMessage(RequestSaveActivePage, 0, nullptr);
+        PrintLine("store: " + std::to_string(result));
+        return Outcome(result != 0);
+    }
+    if (command == "memusage" && words.size() == 1)
+        return MemUsage();
+    if (command == "start" && words.size() == 1)
+        return Start();
+    if (command == "finish" && words.size() == 1) {
+        Finish();
+        return CommandResult::Succeeded;
+    }
+    return CommandResult::NotUnderstood;
 }
 
-void CommandRunner::Info()
+CommandResult CommandRunner::Info()
 {
     PluginInfo info {};
     m_table.getPluginInfo(&info);
-    PrintLine("api: " + std::to_string(m_table.getApiVersion()));
+    int api = m_table.getApiVersion();
+    PrintLine("api: " + std::to_string(api));
     PrintLine("icon: " + std::to_string(m_table.getIconResourceId()));
     PrintLine("bitmap: " + std::to_string(m_table.getBitmapResourceId()));
     PrintLine("name: " + Text(info.displayName));
@@ -121,9 +141,10 @@ void CommandRunner::Info()
     PrintLine("description: " + Text(info.fileDescription));
     PrintLine("copyright: " + Text(info.legalCopyright));
     PrintLine("guid: " + Text(info.guid));
+    return Outcome(api != 0); // 0 while no plug-in object answers
 }
 
-void CommandRunner::Param(const std::string& name, int index, bool text)
+CommandResult CommandRunner::Param(const std::string& name, int index, bool text)
 {
     char buffer[256] = {};
     std::int32_t number = 0;
@@ -135,12 +156,13 @@ void CommandRunner::Param(const std::string& name, int index, bool text)
         PrintLine(label + ": unanswered");
     else
         PrintLine(label + ": " + (text ? std::string(buffer) : std::to_string(number)));
+    return Outcome(answered != 0);
 }
 
-void CommandRunner::Pages()
+CommandResult CommandRunner::Pages()
 {
     int count = 0;
-    m_table.onHostMessage(RequestPageCount, 0, &count);
+    bool counted = m_table.onHostMessage(RequestPageCount, 0, &count) != 0;
     for (int i = 0; i < count; ++i) {
         char title[256] = {};
         PageInfo info { nullptr, title, 0, 0, 0 };
@@ -148,21 +170,23 @@ void CommandRunner::Pages()
             PrintLine("page " + std::to_string(i) + ": " + title + " (image " + std::to_string(info.image) + ")");
     }
     PrintLine("pages: " + std::to_string(count));
+    return Outcome(counted);
 }
 
-void CommandRunner::MemUsage()
+CommandResult CommandRunner::MemUsage()
 {
     int count = 0;
-    m_table.onHostMessage(RequestMemUsageCount, 0, &count);
+    bool counted = m_table.onHostMessage(RequestMemUsageCount, 0, &count) != 0;
     for (int i = 0; i < count; ++i) {
         MemUsageInfo info {};
         if (m_table.onHostMessage(RequestMemUsageItem, i, &info))
             PrintLine("memusage " + std::to_string(i) + ": " + Text(info.name) + " " + std::to_string(info.size));
     }
     PrintLine("memusage: " + std::to_string(count));
+    return Outcome(counted);
 }
 
-void CommandRunner::Save(const std::string& path)
+bool CommandRunner::Save(const std::string& path)
 {
     // The host writes its own part of a fresh project file first; the plug-in appends its CPU part.
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -171,7 +195,9 @@ void CommandRunner::Save(const std::string& path)
     file.close();
     if (!file) {
         PrintLine("save: host could not write " + path);
-        return;
+        return false;
     }
-    PrintLine("save: " + std::to_string(m_table.saveProject(path.c_str())));
+    int result = m_table.saveProject(path.c_str());
+    PrintLine("save: " + std::to_string(result));
+    return result == 1;
 }

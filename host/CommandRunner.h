@@ -5,22 +5,29 @@
 
 #include <string>
 
+// What a command line came to; the host's exit status is built from these.
+enum class CommandResult {
+    Succeeded,
+    Failed, // the command ran and its result line reports a failure
+    NotUnderstood, // nothing was called
+};
+
 class CommandRunner {
 public:
     CommandRunner(PluginApiTable& table, StartPluginFunction start, FinishPluginFunction finish, HostInfo& host,
         ChipIdentity& chip, std::string pluginFile);
 
-    // Runs one command line; false when the command is not understood.
-    bool Run(const std::string& line);
-    void Start();
+    // Runs one command line; an empty line or a comment succeeds without calling anything.
+    CommandResult Run(const std::string& line);
+    CommandResult Start();
     void Finish();
 
 private:
-    void Info();
-    void Param(const std::string& name, int index, bool text);
-    void Pages();
-    void MemUsage();
-    void Save(const std::string& path);
+    CommandResult Info();
+    CommandResult Param(const std::string& name, int index, bool text);
+    CommandResult Pages();
+    CommandResult MemUsage();
+    bool Save(const std::string& path);
 
     PluginApiTable& m_table;
     StartPluginFunction m_start;

@@ -47,6 +47,8 @@ LRESULT HostFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case HostMsgLog: {
         const auto* record = reinterpret_cast<const LogRecord*>(lParam);
+        if (record && record->kind == LogError)
+            m_loggedError = true;
         if (record)
             PrintLine("log " + std::to_string(record->kind) + " "
                 + std::string(record->text ? record->text : "", record->text ? record->length : 0));

@@ -11,6 +11,9 @@ public:
     // How the host answers parameter queries: name to value; names not in the map stay unanswered.
     explicit HostFrame(std::map<std::string, std::string> answers);
 
+    // True once the plug-in has logged a line of the error kind.
+    bool HasLoggedError() const { return m_loggedError; }
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -18,6 +21,7 @@ private:
     LRESULT AnswerParam(WPARAM target, const struct ParamQuery* query);
 
     std::map<std::string, std::string> m_answers;
+    bool m_loggedError = false;
 };
 
 // Writes one output line, converting the plug-in's code page 932 texts to UTF-8.

@@ -2,13 +2,13 @@
 // against its function table, prints every message and result, and finishes it.
 #include "CommandRunner.h"
 #include "HostFrame.h"
+#include "ParseInt.h"
 #include "PluginLibrary.h"
 
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -18,7 +18,13 @@
 
 namespace {
 
-constexpr int kExitFailure = 2;
+// Exit statuses: every command succeeded; a command failed or the plug-in reported an error; the host
+// could not run the commands (a usage error, an unreadable commands file, a plug-in that does not load).
+constexpr int kExitSucceeded = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+int s_alarmingBoxes = 0; // error and warning boxes shown so far
 
 std::string ExecutableDirectory()
 {
@@ -53,11 +59,15 @@ const char* IconName(UINT type)
 
 int PrintBox(const char* text, const char*, UINT type)
 {
+    const UINT icon = type & MB_ICONMASK;
+    if (icon == MB_ICONERROR || icon == MB_ICONEXCLAMATION)
+        ++s_alarmingBoxes;
     PrintLine(std::string("box ") + IconName(type) + " " + text);
     return IDOK;
 }
 
 struct Options {
+    bool help = false;
     std::string plugin;
     std::string pluginFile;
     std::string root;
@@ -71,39 +81,70 @@ struct Options {
     std::vector<std::string> commands;
 };
 
-void PrintUsage()
-{
-    std::fputs("usage: tq6host [--plugin FILE] [--plugin-file FILE] [--root DIR] [--cfg DIR] [--lang ID]\n"
-               "               [--vendor TEXT] [--chip TEXT] [--target TEXT] [--answer NAME=VALUE]...\n"
-               "               [COMMANDS-FILE | -e COMMAND...]\n",
-        stderr);
-}
+constexpr const char* kUsage
+    = "usage: tq6host [--plugin FILE] [--plugin-file FILE] [--root DIR] [--cfg DIR] [--lang ID]\n"
+      "               [--vendor TEXT] [--chip TEXT] [--target TEXT] [--answer NAME=VALUE]...\n"
+      "               [COMMANDS-FILE | -e COMMAND...]\n"
+      "       tq6host --help\n"
+      "Runs the commands (from -e, else the commands file, else standard input) against the plug-in:\n"
+      "  info, new, open [FILE], open-chip FILE, save FILE, generate DIR, validate,\n"
+      "  param NAME [INDEX] [int|text], init-project, pages, activate N, store, memusage, start, finish\n"
+      "Exit status: 0 when every command succeeded, 1 when a command failed or the plug-in showed an error\n"
+      "or warning box or logged an error, 2 on a usage error, an unreadable commands file or a plug-in that\n"
+      "cannot be loaded.\n";
 
-bool ParseOptions(int argc, char** argv, Options& options)
+// Reads the command line into the options; false with the reason on a usage error.
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
 {
-    std::map<std::string, std::string*> texts { { "--plugin", &options.plugin },
+    const std::map<std::string, std::string*> texts { { "--plugin", &options.plugin },
         { "--plugin-file", &options.pluginFile }, { "--root", &options.root }, { "--cfg", &options.cfg },
         { "--vendor", &options.vendor }, { "--chip", &options.chip }, { "--target", &options.target } };
+    const std::map<std::string, const char*> valueNames { { "--plugin", "FILE" }, { "--plugin-file", "FILE" },
+        { "--root", "DIR" }, { "--cfg", "DIR" }, { "--vendor", "TEXT" }, { "--chip", "TEXT" }, { "--target", "TEXT" },
+        { "--lang", "ID" }, { "--answer", "NAME=VALUE" }, { "-e", "COMMAND" } };
     for (int i = 1; i < argc; ++i) {
-        std::string option = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (texts.count(option) && hasValue) {
-            *texts[option] = argv[++i];
-        } else if (option == "--lang" && hasValue) {
-            options.language = std::atoi(argv[++i]);
-        } else if (option == "--answer" && hasValue) {
-            std::string answer = argv[++i];
-            std::size_t equals = answer.find('=');
-            if (equals == std::string::npos)
+        const std::string option = argv[i];
+        auto valueName = valueNames.find(option);
+        if (option == "--help") {
+            options.help = true;
+        } else if (valueName != valueNames.end()) {
+            if (i + 1 >= argc) {
+                error = "option " + option + " needs a value (" + valueName->second + ")";
                 return false;
-            options.answers[answer.substr(0, equals)] = answer.substr(equals + 1);
-        } else if (option == "-e" && hasValue) {
-            options.commands.push_back(argv[++i]);
-        } else if (option.rfind("-", 0) != 0 && options.commandsFile.empty()) {
-            options.commandsFile = option;
-        } else {
+            }
+            const std::string value = argv[++i];
+            if (auto text = texts.find(option); text != texts.end()) {
+                *text->second = value;
+            } else if (option == "--lang") {
+                int language = 0;
+                if (!ParseInt(value, language) || language < 0 || language > 0xFFFF) {
+                    error = "option --lang takes a language number from 0 to 65535, not '" + value + "'";
+                    return false;
+                }
+                options.language = language;
+            } else if (option == "--answer") {
+                std::size_t equals = value.find('=');
+                if (equals == std::string::npos || equals == 0) {
+                    error = "option --answer takes NAME=VALUE, not '" + value + "'";
+                    return false;
+                }
+                options.answers[value.substr(0, equals)] = value.substr(equals + 1);
+            } else {
+                options.commands.push_back(value);
+            }
+        } else if (option.size() > 1 && option[0] == '-') {
+            error = "unknown option " + option;
             return false;
+        } else if (!options.commandsFile.empty()) {
+            error = "a second commands file " + option + " after " + options.commandsFile;
+            return false;
+        } else {
+            options.commandsFile = option;
         }
+    }
+    if (!options.commandsFile.empty() && !options.commands.empty()) {
+        error = "commands come from -e or from " + options.commandsFile + ", not both";
+        return false;
     }
     std::string here = ExecutableDirectory();
     if (options.plugin.empty())
@@ -133,18 +174,32 @@ std::vector<std::string> ReadCommands(const Options& options)
     return lines;
 }
 
+// Where a command came from, for the message that names it.
+std::string CommandPlace(const Options& options, std::size_t index)
+{
+    if (!options.commands.empty())
+        return "-e " + std::to_string(index + 1);
+    return (options.commandsFile.empty() ? std::string("<stdin>") : options.commandsFile) + ":"
+        + std::to_string(index + 1);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        PrintUsage();
-        return kExitFailure;
+    std::string error;
+    if (!ParseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "tq6host: %s\ntq6host: 'tq6host --help' prints the usage\n", error.c_str());
+        return kExitUsage;
+    }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return kExitSucceeded;
     }
     if (!options.commandsFile.empty() && !std::ifstream(options.commandsFile)) {
         std::fprintf(stderr, "tq6host: cannot read %s\n", options.commandsFile.c_str());
-        return kExitFailure;
+        return kExitUsage;
     }
     SetMessageBoxObserver(PrintBox);
 
@@ -152,10 +207,9 @@ int main(int argc, char** argv)
     frame.Create(nullptr, "tq6host", WS_VISIBLE, RECT { 0, 0, 800, 600 }, nullptr, 0);
 
     PluginLibrary plugin;
-    std::string error;
     if (!plugin.Load(options.plugin, error)) {
         std::fprintf(stderr, "tq6host: cannot load %s: %s\n", options.plugin.c_str(), error.c_str());
-        return kExitFailure;
+        return kExitUsage;
     }
     PluginApiTable* table = plugin.getPluginApi();
 
@@ -168,15 +222,20 @@ int main(int argc, char** argv)
     ChipIdentity chip { vendor.c_str(), chipName.c_str(), target.c_str() };
 
     CommandRunner runner(*table, plugin.startPlugin, plugin.finishPlugin, host, chip, Utf8ToCp932(options.pluginFile));
-    runner.Start();
-    int status = 0;
-    for (const std::string& line : ReadCommands(options)) {
-        if (!runner.Run(line)) {
-            std::fprintf(stderr, "tq6host: command not understood: %s\n", line.c_str());
-            status = kExitFailure;
-            break;
+    bool failed = runner.Start() != CommandResult::Succeeded;
+    bool understood = true;
+    const std::vector<std::string> commands = ReadCommands(options);
+    for (std::size_t i = 0; i < commands.size() && understood; ++i) {
+        CommandResult result = runner.Run(commands[i]);
+        if (result == CommandResult::NotUnderstood) {
+            std::fprintf(stderr, "tq6host: %s: command not understood: %s\n", CommandPlace(options, i).c_str(),
+                commands[i].c_str());
+            understood = false;
         }
+        failed = failed || result == CommandResult::Failed;
     }
     runner.Finish();
-    return status;
+    if (!understood)
+        return kExitUsage;
+    return failed || s_alarmingBoxes > 0 || frame.HasLoggedError() ? kExitFailed : kExitSucceeded;
 }
