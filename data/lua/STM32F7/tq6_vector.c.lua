@@ -1,7 +1,7 @@
 -- Writes tq6_vector.c: the vector table of the chip, from the initial stack pointer to the last
--- interrupt (CFG_INTNOMAX), with the user's exception handlers. Every handler that nothing else
--- defines falls back to a weak default, so the table links on its own; the kernel and the drivers
--- override the weak names they serve.
+-- interrupt (CFG_INTNOMAX), with the user's exception handlers. Every handler name is weak, falling
+-- back to a default, so the table links on its own; the user, the kernel and the drivers define the
+-- names they serve.
 local here = string.match(debug.getinfo(1, "S").source, "^@(.*[/\\])") or ""
 local g = dofile(here .. "tq6_common.lua")
 
@@ -15,8 +15,6 @@ local irq_names = g.irq_names(g.int("CFG_CPUID"))
 local entries = {}
 local weak = {}      -- weak symbol -> the default it stands for, in the order first met
 local weak_order = {}
-local external = {}  -- user handlers, defined elsewhere
-local external_order = {}
 
 local function add_weak(symbol, default)
     if weak[symbol] == nil then
@@ -55,7 +53,7 @@ for i = 0, count - 1 do
             entries[number] = { address = g.u32(address), comment = comment }
         else
             g.identifier(handler, string.format("the handler of exception %d", number))
-            entries[number] = { symbol = handler, comment = comment, user = true }
+            entries[number] = { symbol = handler, comment = comment }
         end
     else
         local default = g.identifier(g.str("CFG_EXCEPTION_DEFHDR", i, ""),
@@ -63,17 +61,11 @@ for i = 0, count - 1 do
         entries[number] = { symbol = default, comment = comment }
     end
 end
+-- A user handler is weak too: the user's definition replaces it, and a program without one still links.
 for number = 2, 15 do
     local entry = entries[number]
-    if entry and entry.symbol and not entry.user then
+    if entry and entry.symbol then
         add_weak(entry.symbol, "tq6_default_handler")
-    end
-end
-for number = 2, 15 do
-    local entry = entries[number]
-    if entry and entry.user and weak[entry.symbol] == nil and not external[entry.symbol] then
-        external[entry.symbol] = true
-        external_order[#external_order + 1] = entry.symbol
     end
 end
 
@@ -138,13 +130,6 @@ w.line("}")
 w.line("")
 for _, symbol in ipairs(weak_order) do
     w.line('void %s(void) __attribute__((weak, alias("%s")));', symbol, weak[symbol])
-end
-if #external_order > 0 then
-    w.line("")
-    w.line("/* The user's exception handlers */")
-    for _, symbol in ipairs(external_order) do
-        w.line("extern void %s(void);", symbol)
-    end
 end
 w.line("")
 w.line("const tq6_vector_t tq6_vector_table[%d] __attribute__((section(\".tq6_vectors\"), used)) = {", intnomax + 1)

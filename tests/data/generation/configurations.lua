@@ -262,7 +262,7 @@ do
         expect = {
             ["tq6_cpu_cfg.h"] = { "#define TQ6_PRIGROUP 4", "#define TQ6_SLEEP_IN_IDLE 1" },
             ["tq6_vector.c"] = {
-                "extern void board_hard_fault(void);",
+                'void board_hard_fault(void) __attribute__((weak, alias("tq6_default_handler")));',
                 "    [3] = { .handler = board_hard_fault }, /* HardFault */",
                 "    [12] = { .address = 0x08001001u }, /* DebugMon */",
             },
