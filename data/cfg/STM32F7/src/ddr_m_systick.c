@@ -18,10 +18,7 @@ uint32_t _ddr_m_systick_count(void);
 
 static volatile uint32_t tick_count;
 
-void __attribute__((weak)) _ddr_m_systick_tick(intptr_t exinf)
-{
-    (void)exinf;
-}
+void __attribute__((weak)) _ddr_m_systick_tick(intptr_t exinf) { (void)exinf; }
 
 void _ddr_m_systick_init(void)
 {
@@ -40,7 +37,4 @@ void _ddr_m_systick(intptr_t exinf)
 }
 
 /* Ticks since _ddr_m_systick_init; wraps after 2^32. */
-uint32_t _ddr_m_systick_count(void)
-{
-    return tick_count;
-}
+uint32_t _ddr_m_systick_count(void) { return tick_count; }

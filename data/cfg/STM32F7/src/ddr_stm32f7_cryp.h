@@ -8,10 +8,10 @@
 #include <stdint.h>
 
 struct ddr_stm32f7_cryp_cfg {
-    uint32_t base;     /* register base address */
-    uint8_t irq;       /* NVIC interrupt number */
-    uint8_t priority;  /* NVIC priority byte */
-    int dtqid;         /* kernel data queue through which the ISR reports finished blocks */
+    uint32_t base; /* register base address */
+    uint8_t irq; /* NVIC interrupt number */
+    uint8_t priority; /* NVIC priority byte */
+    int dtqid; /* kernel data queue through which the ISR reports finished blocks */
 };
 
 extern const struct ddr_stm32f7_cryp_cfg _ddr_stm32f7_cryp_cfg;

@@ -13,21 +13,21 @@
 
 /* One record: a buffer unit of 16 bytes */
 struct ddr_stm32f7_dsplog_record {
-    uint32_t time;  /* timer count when the dispatch happened */
-    uint32_t from;  /* the task or handler that ran before */
-    uint32_t to;    /* the one that runs after */
+    uint32_t time; /* timer count when the dispatch happened */
+    uint32_t from; /* the task or handler that ran before */
+    uint32_t to; /* the one that runs after */
     uint32_t info;
 };
 
 struct ddr_stm32f7_dsplog_cfg {
-    uint8_t timer;        /* number n of TIMn */
-    uint8_t irq;          /* NVIC interrupt number of the timer */
-    uint8_t mode;         /* DDR_STM32F7_DSPLOG_RING or _STOP */
-    uint8_t start;        /* 1: recording starts at initialisation */
-    uint32_t timer_base;  /* register base address of the timer */
-    uint32_t timer_hz;    /* its input clock */
-    uint32_t count;       /* records in the buffer */
-    struct ddr_stm32f7_dsplog_record *buffer;
+    uint8_t timer; /* number n of TIMn */
+    uint8_t irq; /* NVIC interrupt number of the timer */
+    uint8_t mode; /* DDR_STM32F7_DSPLOG_RING or _STOP */
+    uint8_t start; /* 1: recording starts at initialisation */
+    uint32_t timer_base; /* register base address of the timer */
+    uint32_t timer_hz; /* its input clock */
+    uint32_t count; /* records in the buffer */
+    struct ddr_stm32f7_dsplog_record* buffer;
 };
 
 extern const struct ddr_stm32f7_dsplog_cfg _ddr_stm32f7_dsplog_cfg;

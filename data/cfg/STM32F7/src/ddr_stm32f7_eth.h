@@ -38,28 +38,28 @@ struct ddr_stm32f7_eth_desc {
 typedef uint8_t ddr_stm32f7_eth_buffer_t[DDR_STM32F7_ETH_BUFFER_SIZE];
 
 struct ddr_stm32f7_eth_cfg {
-    const char *name;            /* channel name, Ethernet0 */
-    uint32_t base;               /* MAC register base address */
-    uint8_t irq;                 /* NVIC interrupt number */
-    uint8_t priority;            /* NVIC priority byte */
-    uint8_t phy_address;         /* MDIO address of the PHY */
-    uint8_t rmii;                /* 1: RMII, 0: MII */
-    uint8_t phy_mode;            /* DDR_STM32F7_ETH_PHY_... */
-    uint8_t filter_mode;         /* 0 unicast and broadcast, 1 hashed multicast, 2 all multicast, 3 all */
-    uint8_t checksum;            /* 0 none, 1 IP header, 2 and payload, 3 and pseudo-header */
-    uint8_t clock_source;        /* DDR_STM32F7_ETH_CLOCK_... */
-    uint32_t maccr;              /* MACCR bits: speed and duplex of a fixed PHY mode, checksum offload */
-    uint32_t macffr;             /* MACFFR: the frame filter */
-    uint32_t tdes0_cic;          /* checksum insertion control of every transmit descriptor */
-    uint32_t rcc_cfgr_mco_mask;  /* RCC_CFGR bits of the MCO output that clocks the PHY */
-    uint32_t rcc_cfgr_mco;       /* their values */
-    uint32_t mco_hz;             /* frequency of that output; 0 for an external clock */
+    const char* name; /* channel name, Ethernet0 */
+    uint32_t base; /* MAC register base address */
+    uint8_t irq; /* NVIC interrupt number */
+    uint8_t priority; /* NVIC priority byte */
+    uint8_t phy_address; /* MDIO address of the PHY */
+    uint8_t rmii; /* 1: RMII, 0: MII */
+    uint8_t phy_mode; /* DDR_STM32F7_ETH_PHY_... */
+    uint8_t filter_mode; /* 0 unicast and broadcast, 1 hashed multicast, 2 all multicast, 3 all */
+    uint8_t checksum; /* 0 none, 1 IP header, 2 and payload, 3 and pseudo-header */
+    uint8_t clock_source; /* DDR_STM32F7_ETH_CLOCK_... */
+    uint32_t maccr; /* MACCR bits: speed and duplex of a fixed PHY mode, checksum offload */
+    uint32_t macffr; /* MACFFR: the frame filter */
+    uint32_t tdes0_cic; /* checksum insertion control of every transmit descriptor */
+    uint32_t rcc_cfgr_mco_mask; /* RCC_CFGR bits of the MCO output that clocks the PHY */
+    uint32_t rcc_cfgr_mco; /* their values */
+    uint32_t mco_hz; /* frequency of that output; 0 for an external clock */
     uint16_t tx_count;
     uint16_t rx_count;
-    struct ddr_stm32f7_eth_desc *tx_desc;
-    struct ddr_stm32f7_eth_desc *rx_desc;
-    ddr_stm32f7_eth_buffer_t *tx_buffers;
-    ddr_stm32f7_eth_buffer_t *rx_buffers;
+    struct ddr_stm32f7_eth_desc* tx_desc;
+    struct ddr_stm32f7_eth_desc* rx_desc;
+    ddr_stm32f7_eth_buffer_t* tx_buffers;
+    ddr_stm32f7_eth_buffer_t* rx_buffers;
 };
 
 extern const struct ddr_stm32f7_eth_cfg _ddr_stm32f7_eth_cfg;

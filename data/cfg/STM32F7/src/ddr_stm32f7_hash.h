@@ -8,11 +8,11 @@
 #include <stdint.h>
 
 struct ddr_stm32f7_hash_cfg {
-    uint32_t base;     /* register base address */
-    uint8_t irq;       /* NVIC interrupt number, shared with the RNG */
-    uint8_t priority;  /* NVIC priority byte */
-    int flgid;         /* kernel event flag that the ISR sets when a digest is ready */
-    int mpfid;         /* kernel fixed-size memory pool of the digest contexts */
+    uint32_t base; /* register base address */
+    uint8_t irq; /* NVIC interrupt number, shared with the RNG */
+    uint8_t priority; /* NVIC priority byte */
+    int flgid; /* kernel event flag that the ISR sets when a digest is ready */
+    int mpfid; /* kernel fixed-size memory pool of the digest contexts */
 };
 
 extern const struct ddr_stm32f7_hash_cfg _ddr_stm32f7_hash_cfg;

@@ -10,8 +10,8 @@
 
 #include <stdint.h>
 
-#define TQ6_REG32(address) (*(volatile uint32_t *)(address))
-#define TQ6_REG8(address) (*(volatile uint8_t *)(address))
+#define TQ6_REG32(address) (*(volatile uint32_t*)(address))
+#define TQ6_REG8(address) (*(volatile uint8_t*)(address))
 
 /* Memory map */
 #define TQ6_FLASH_AXIM_BASE 0x08000000u
@@ -83,7 +83,7 @@
 /* AHB1 peripherals; GPIO port n (0 for A) lies at TQ6_GPIO_BASE(n) */
 #define TQ6_GPIOA_BASE 0x40020000u
 #define TQ6_GPIO_STRIDE 0x400u
-#define TQ6_GPIO_BASE(port) (TQ6_GPIOA_BASE + (uint32_t)(port) * TQ6_GPIO_STRIDE)
+#define TQ6_GPIO_BASE(port) (TQ6_GPIOA_BASE + (uint32_t)(port)*TQ6_GPIO_STRIDE)
 #define TQ6_GPIO_PORT_MAX 11u
 #define TQ6_CRC_BASE 0x40023000u
 #define TQ6_RCC_BASE 0x40023800u
@@ -125,7 +125,7 @@
 #define TQ6_SCB_AIRCR (TQ6_SCB_BASE + 0x0Cu)
 #define TQ6_SCB_SCR (TQ6_SCB_BASE + 0x10u)
 #define TQ6_SCB_CCR (TQ6_SCB_BASE + 0x14u)
-#define TQ6_SCB_SHPR(exception) (TQ6_SCB_BASE + 0x18u + (uint32_t)(exception) - 4u)
+#define TQ6_SCB_SHPR(exception) (TQ6_SCB_BASE + 0x18u + (uint32_t)(exception)-4u)
 #define TQ6_SCB_SHCSR (TQ6_SCB_BASE + 0x24u)
 #define TQ6_SCB_CPACR (TQ6_SCB_BASE + 0x88u)
 #define TQ6_SCB_AIRCR_VECTKEY (0x05FAu << 16)
