@@ -20,10 +20,9 @@ if not (string.find(exinf, "^%d+$") or string.find(exinf, "^0[xX]%x+$") or g.is_
     error(string.format("the SysTick extended information is neither a number nor a symbol: '%s'", exinf), 0)
 end
 
-if c.hclk % TICK_HZ ~= 0 then
-    error(string.format("HCLK %s Hz is not a whole number of SysTick periods of %d Hz", g.dec(c.hclk), TICK_HZ), 0)
-end
-local reload = c.hclk / TICK_HZ - 1
+-- The nearest whole number of HCLK cycles per tick; an HCLK that is not a multiple of the tick rate
+-- gives a tick off by less than half a cycle.
+local reload = math.floor(c.hclk / TICK_HZ + 0.5) - 1
 if reload < 1 or reload > 0xFFFFFF then
     error(string.format("SysTick reload %s does not fit 24 bits", g.dec(reload)), 0)
 end
