@@ -342,6 +342,35 @@ do
     }
 end
 
+-- The F722 on HSI alone, PLL off, HCLK halved: no HSE, no wait states, the lowest regulator scale.
+do
+    local p = defaults("STM32F722ZE", false)
+    p.CFG_STM32F_CLOCK_PLLON = 0
+    p.CFG_STM32F_CLOCK_PLLSRC = 0
+    p.CFG_STM32F_CLOCK_SW = 0
+    p.CFG_STM32F_CLOCK_HPRE = 2
+    p.CFG_STM32F_CLOCK_PPRE1 = 1
+    p.CFG_STM32F_CLOCK_PPRE2 = 1
+    p.CFG_SYSTICK_INTLVL = 16
+    configurations["STM32F722ZE-hsi"] = {
+        chip = "STM32F722ZE",
+        params = p,
+        expect = {
+            ["tq6_cpu_cfg.h"] = {
+                "#define TQ6_RCC_CR_VALUE 0x00000001u",
+                "#define TQ6_RCC_CFGR_VALUE 0x00000080u",
+                "#define TQ6_HCLK_HZ 8000000u",
+                "#define TQ6_APB1_TIMER_HZ 8000000u",
+                "#define TQ6_FLASH_LATENCY 0",
+                "#define TQ6_FLASH_ACR_VALUE 0x00000000u",
+                "#define TQ6_PWR_VOS 1",
+                "#define TQ6_PWR_OVERDRIVE 0",
+            },
+            ["ddr_m_systick_cfg.c"] = { "    7999u, /* reload */", "    16, /* priority */" },
+        },
+    }
+end
+
 -- Faults the scripts refuse with a message rather than write wrong code.
 do
     local p = defaults("STM32F746NG", false)
