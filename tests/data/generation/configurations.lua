@@ -307,6 +307,11 @@ do
     p.CFG_STM32F_CLOCK_PLLM = 8
     p.CFG_STM32F_CLOCK_VOLTAGE = 1
     p.CFG_STM32F_UART_USE[2] = 1
+    -- PD8 and PD9 as USART3 (alternate function 7), PD10 an output driven high.
+    p.CFG_STM32F_GPIO_MODER[3 * 256] = 0x001A0000
+    p.CFG_STM32F_GPIO_OSPEEDR[3 * 256] = 0x000F0000
+    p.CFG_STM32F_GPIO_ODR[3 * 256] = 0x00000400
+    p.CFG_STM32F_GPIO_AFRH[3 * 256] = 0x00000077
     p.CFG_STM32F_ETHER_USE = 1
     p.CFG_STM32F_ETHER_CLKSRC = 2
     p.CFG_STM32F_ETHER_MCO2SRC = 0
@@ -325,6 +330,11 @@ do
                 "#define TQ6_RCC_PLLCFGR_VALUE 0x29406C08u",
                 "#define TQ6_FLASH_LATENCY 8",
                 "#define TQ6_FLASH_ACR_VALUE 0x00000308u",
+            },
+            ["tq6_cpu_cfg.c"] = {
+                "    /* GPIOD */",
+                "    { 0x001A0000u, 0x00000000u, 0x000F0000u, 0x00000000u,",
+                "      0x00000400u, 0x00000000u, 0x00000077u, 0xFFFFu },",
             },
             ["ddr_stm32f7_uart_cfg.c"] = { "        3, /* USART3 */", "        54000000u,",
                 "const unsigned int _ddr_stm32f7_uart_count = 1;" },
