@@ -221,7 +221,7 @@ end
 
 -- The scripts may rely only on the plug-in's vocabulary; a name outside it would silently read 0.
 for name_ in pairs(asked) do
-    if values[name_] == nil and not (configuration.unanswered and configuration.unanswered[name_]) then
+    if values[name_] == nil then
         fail("a script asked for " .. name_ .. ", which the configuration does not answer")
     end
 end
