@@ -30,6 +30,22 @@ struct ddr_stm32f7_dsplog_cfg {
     struct ddr_stm32f7_dsplog_record* buffer;
 };
 
+/* Resolution of the record times */
+#define DDR_STM32F7_DSPLOG_TICK_HZ 1000000u
+
 extern const struct ddr_stm32f7_dsplog_cfg _ddr_stm32f7_dsplog_cfg;
+
+/* Starts the timer; records from then on when the configuration says so. */
+void _ddr_stm32f7_dsplog_init(void);
+/* Starts and stops recording; the records held stay. */
+void _ddr_stm32f7_dsplog_start(void);
+void _ddr_stm32f7_dsplog_stop(void);
+/* Called by the kernel at each dispatch, with interrupts masked. */
+void _ddr_stm32f7_dsplog_dispatch(uint32_t from, uint32_t to, uint32_t info);
+/* Records held, and the one at a position counted from the oldest (null beyond the last). */
+uint32_t _ddr_stm32f7_dsplog_count(void);
+const struct ddr_stm32f7_dsplog_record* _ddr_stm32f7_dsplog_get(uint32_t position);
+/* Time now, in DDR_STM32F7_DSPLOG_TICK_HZ ticks since _ddr_stm32f7_dsplog_init. */
+uint32_t _ddr_stm32f7_dsplog_time(void);
 
 #endif /* DDR_STM32F7_DSPLOG_H */

@@ -188,6 +188,7 @@
 #define TQ6_RCC_AHB2ENR_CRYPEN (1u << 4)
 #define TQ6_RCC_AHB2ENR_HASHEN (1u << 5)
 #define TQ6_RCC_AHB2ENR_RNGEN (1u << 6)
+#define TQ6_RCC_APB1ENR_TIM2EN (1u << 0) /* TIM2 to TIM7 in bits 0 to 5 */
 #define TQ6_RCC_APB1ENR_PWREN (1u << 28)
 #define TQ6_RCC_APB2ENR_SYSCFGEN (1u << 14)
 
@@ -242,6 +243,10 @@
 #define TQ6_TIM_CNT 0x24u
 #define TQ6_TIM_PSC 0x28u
 #define TQ6_TIM_ARR 0x2Cu
+#define TQ6_TIM_CR1_CEN (1u << 0)
+#define TQ6_TIM_DIER_UIE (1u << 0)
+#define TQ6_TIM_SR_UIF (1u << 0)
+#define TQ6_TIM_EGR_UG (1u << 0)
 
 /* Ethernet MAC register offsets and bits */
 #define TQ6_ETH_MACCR 0x0000u
