@@ -37,6 +37,13 @@ for number = 2, 15 do
     end
 end
 
+-- Names this file defines or declares otherwise; a handler of that name would not compile.
+local RESERVED = {
+    main = true, tq6_default_handler = true, tq6_reset_default = true, tq6_vector_table = true,
+    tq6_handler_t = true, tq6_vector_t = true, _estack = true, _sidata = true, _sdata = true, _edata = true,
+    _sbss = true, _ebss = true,
+}
+
 -- The configuration's exceptions: its user handler when given, else its default handler.
 local count = g.int("CFG_EXCEPTION_COUNT")
 for i = 0, count - 1 do
@@ -53,6 +60,10 @@ for i = 0, count - 1 do
             entries[number] = { address = g.u32(address), comment = comment }
         else
             g.identifier(handler, string.format("the handler of exception %d", number))
+            if RESERVED[handler] then
+                error(string.format("the handler of exception %d, '%s', is a name the vector table uses itself",
+                    number, handler), 0)
+            end
             entries[number] = { symbol = handler, comment = comment }
         end
     else

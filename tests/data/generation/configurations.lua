@@ -398,6 +398,13 @@ do
         expect_error = { ["tq6_vector.c"] = "the handler of exception 2 is not a C identifier: 'nmi handler();'" },
     }
     p = defaults("STM32F746NG", false)
+    p.CFG_EXCEPTION_HDR[1] = "tq6_default_handler"
+    configurations["fault-reserved-handler"] = {
+        chip = "STM32F746NG",
+        params = p,
+        expect_error = { ["tq6_vector.c"] = "the handler of exception 3, 'tq6_default_handler', is a name the vector table uses itself" },
+    }
+    p = defaults("STM32F746NG", false)
     p.CFG_STM32F_CLOCK_VOLTAGE = 3
     configurations["fault-voltage"] = {
         chip = "STM32F746NG",
