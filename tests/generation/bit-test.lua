@@ -1,4 +1,4 @@
--- The harness's bit library answers as the plug-in's: the cases of its specification and the
+-- The harness's bit library answers as the plug-in's: its documented edge cases and the
 -- reductions of NaN, infinities and out-of-range numbers.
 local here = string.match(arg[0], "^(.*[/\\])") or "./"
 dofile(here .. "bit.lua")
