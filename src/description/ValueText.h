@@ -2,7 +2,10 @@
 // combo-box item, addresses and sizes. The one rule: hexadecimal when the text begins with "0x"
 // and IsHexNumber holds for it, else decimal; read as a stream extraction reads (leading white
 // space, an optional sign, then digits up to the first character that cannot continue the
-// number); 0 when no digit can be read or the number does not fit the result.
+// number); 0 when no digit can be read or the number does not fit the result. Every other
+// number and boolean of the plug-in's files is read here too: the whole values of the project
+// file and of the kernel-object records, register words and bit patterns. Every reader skips
+// white space before the value; the whole values also allow it after.
 #pragma once
 
 #include <cstdint>
