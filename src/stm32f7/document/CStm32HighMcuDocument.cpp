@@ -1,5 +1,6 @@
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
+#include "platform/MessageBox.h"
 #include "util/FileCopy.h"
 #include "util/PathUtilities.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr WORD kJapanese = 1041;
 constexpr UINT kTraceItemString = 111;
+constexpr UINT kLossySaveString = 138; // why a save that would drop sections of the project is refused
 
 // The directory and a file name joined; the name alone for a path without a directory.
 std::string Beside(const std::string& directory, const std::string& name)
@@ -74,14 +76,30 @@ bool CStm32HighMcuDocument::SaveProject(const std::string& path)
     return false;
 }
 
+bool CStm32HighMcuDocument::KeepsTheProjectSections() const
+{
+    const std::vector<std::string> sections = m_configs.UnwritableSections();
+    if (sections.empty())
+        return true;
+    std::string text = m_host->LoadResourceString(kLossySaveString);
+    for (std::size_t index = 0; index < sections.size(); ++index)
+        text += (index == 0 ? " " : ", ") + sections[index];
+    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+    return false;
+}
+
 bool CStm32HighMcuDocument::SaveProjectNative(const std::string& path)
 {
+    if (!KeepsTheProjectSections())
+        return false;
     m_configs.SetProjectChip(m_host->ChipIdentity());
     return m_configs.SaveProjectNative(path.c_str(), 0);
 }
 
 bool CStm32HighMcuDocument::SaveProjectXml(const std::string& path)
 {
+    if (!KeepsTheProjectSections())
+        return false;
     m_configs.SetProjectChip(m_host->ChipIdentity());
     if (!m_configs.SaveProjectXml(path.c_str(), 0))
         return false;

@@ -27,7 +27,8 @@ public:
     // The configuration read from the project file's first CPU element.
     bool LoadProject(const std::string& path) override;
     // Saves in the native form for the extension "qpx" and in the xml form for "xml"; false,
-    // writing nothing, for any other extension.
+    // writing nothing, for any other extension, and after an error box when the save would drop
+    // sections of the loaded project (CStm32HighMcuConfigs::UnwritableSections).
     bool SaveProject(const std::string& path) override;
     // Loads the description of the host's chip and its sub-descriptions and takes the
     // configuration's defaults from it; false, changing nothing else, when the file cannot be read.
@@ -52,6 +53,9 @@ public:
     CStm32HighMcuConfigs& Configs() { return m_configs; }
 
 private:
+    // True when a save keeps every section of the loaded project; else shows which it would drop.
+    bool KeepsTheProjectSections() const;
+
     std::unique_ptr<DocumentHost> m_host;
     CKOVAMemUsageList m_memUsage;
     CStm32HighMcuSettings m_settings;

@@ -37,6 +37,39 @@ std::string OpenablePath(std::string path)
 // An element counts as empty when it has neither attributes nor child elements.
 bool IsEmptyElement(const ptree& element) { return element.empty(); }
 
+// The elements of the CPU part that a save writes only as far as the chip's count of their
+// peripheral says.
+struct DeviceSection {
+    const char* element;
+    const char* alias; // another name the load reads the same way
+    const char* countKey;
+    bool emptyCounts; // whether an empty element is read as an entry
+};
+
+constexpr DeviceSection kDeviceSections[] = {
+    { "USART", nullptr, "usart", true },
+    { "GPIO", nullptr, "port", false },
+    { "FSMC", "FMC", "fsmc", false },
+    { "Ethernet", nullptr, "ether", false },
+    { "DSPLOG", nullptr, "tmr", false },
+    { "Cryp", nullptr, "cryp", false },
+};
+
+// The device sections whose elements the load reads.
+std::vector<std::string> DeviceSectionsOf(const ptree& cpu)
+{
+    std::vector<std::string> sections;
+    for (const DeviceSection& section : kDeviceSections) {
+        const bool present = std::any_of(cpu.begin(), cpu.end(), [&section](const auto& child) {
+            const bool named = child.first == section.element || (section.alias && child.first == section.alias);
+            return named && (section.emptyCounts || !IsEmptyElement(child.second));
+        });
+        if (present)
+            sections.emplace_back(section.element);
+    }
+    return sections;
+}
+
 bool ShowWriteError(const std::string& path, const std::string& message)
 {
     MessageBox(nullptr, XmlErrorText(path, 0, message).c_str(), nullptr, MB_ICONERROR);
@@ -106,6 +139,20 @@ void CStm32HighMcuConfigs::Reset()
     fsmc.Reset();
     ethernets.clear();
     cryp.Reset();
+    m_projectSections.clear();
+}
+
+std::vector<std::string> CStm32HighMcuConfigs::UnwritableSections() const
+{
+    const auto& counts = m_description->Chip().Peripherals();
+    std::vector<std::string> unwritable;
+    for (const DeviceSection& section : kDeviceSections) {
+        const bool loaded
+            = std::find(m_projectSections.begin(), m_projectSections.end(), section.element) != m_projectSections.end();
+        if (loaded && counts.find(section.countKey) == counts.end())
+            unwritable.emplace_back(section.element); // a chip without the peripheral lists its count as 0
+    }
+    return unwritable;
 }
 
 void CStm32HighMcuConfigs::LoadDefaults(const CStm32HighMcuSettings& description)
@@ -138,17 +185,25 @@ bool CStm32HighMcuConfigs::LoadProject(const char* path, int)
         return false;
 
     Reset();
+    m_projectSections = DeviceSectionsOf(*cpu);
+    const bool read = LoadCpuElement(*cpu);
+    FitChannelLists(); // also without a Core, since the pages index the lists by channel
+    return read;
+}
+
+bool CStm32HighMcuConfigs::LoadCpuElement(const ptree& cpu)
+{
     core.Assign(m_description->MakeDefaultCore());
-    const ptree* coreElement = PAVIN::FirstChild(*cpu, "Core");
+    const ptree* coreElement = PAVIN::FirstChild(cpu, "Core");
     if (!coreElement)
         return false;
     LoadCoreElement(*coreElement, core);
-    if (const ptree* clockElement = PAVIN::FirstChild(*cpu, "Clock"); clockElement && !IsEmptyElement(*clockElement))
+    if (const ptree* clockElement = PAVIN::FirstChild(cpu, "Clock"); clockElement && !IsEmptyElement(*clockElement))
         clock.Load(*clockElement);
 
     std::size_t port = 0;
     std::size_t bank = 0;
-    for (const auto& [name, child] : *cpu) {
+    for (const auto& [name, child] : cpu) {
         if (name == "USART") {
             CUart uart;
             if (!IsEmptyElement(child))
@@ -173,7 +228,6 @@ bool CStm32HighMcuConfigs::LoadProject(const char* path, int)
             cryp.Load(child);
         }
     }
-    FitChannelLists();
     return true;
 }
 
@@ -198,6 +252,8 @@ bool CStm32HighMcuConfigs::SaveProjectXml(const char* path, int) { return SavePr
 
 bool CStm32HighMcuConfigs::SaveProject(const char* path, Format format)
 {
+    if (!UnwritableSections().empty())
+        return false;
     const std::string fileName = path ? path : "";
     CTAVXmlReader reader(fileName);
     std::string error;

@@ -278,7 +278,117 @@ TEST(CStm32HighMcuConfigs, ACpuWithoutCoreFailsAfterTheReset)
         LoadCpuText(test.configs, directory, "<Clock><CFG_STM32F_CLOCK_PLLM>9</CFG_STM32F_CLOCK_PLLM></Clock>"));
     EXPECT_EQ(test.configs.clock.pllm, 16);
     EXPECT_EQ(test.configs.core.priorityBits, 3) << "the description's core";
-    EXPECT_TRUE(test.configs.uarts.empty());
+}
+
+TEST(CStm32HighMcuConfigs, EveryLoadLeavesOneListEntryPerChannel)
+{
+    TemporaryDirectory directory;
+    const struct {
+        const char* name;
+        const char* cpu;
+        bool read;
+        const char* secondDeviceId; // of USART channel 2
+    } cases[] = {
+        { "no Core", R"(<USART name="USART1" enable="true"/><Ethernet name="Ethernet0"/>)", false, "DID_TEST2" },
+        { "no Core, only a Clock", "<Clock><CFG_STM32F_CLOCK_PLLM>9</CFG_STM32F_CLOCK_PLLM></Clock>", false,
+            "DID_TEST2" },
+        { "a core in another case", "<core/><USART/><USART/><USART/>", false, "DID_TEST2" },
+        { "an empty Core", "<Core/>", true, "DID_TEST2" },
+        { "an empty Core and surplus channels", "<Core/><USART/><USART/><USART/><Ethernet name=\"a\"/>", true, "" },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TestChipConfigs chip;
+        EXPECT_EQ(LoadCpuText(chip.configs, directory, test.cpu), test.read);
+        ASSERT_EQ(chip.configs.uarts.size(), 2u);
+        ASSERT_EQ(chip.configs.ethernets.size(), 2u);
+        EXPECT_EQ(chip.configs.uarts[1].deviceId, test.secondDeviceId);
+        EXPECT_EQ(chip.configs.ethernets[1].name, "Ethernet1") << "the description's default";
+    }
+}
+
+TEST(CStm32HighMcuConfigs, ASaveThatWouldDropSectionsOfTheLoadedProjectIsRefused)
+{
+    TemporaryDirectory directory;
+    const std::string project = directory.File("full.qpx");
+    {
+        TestChipConfigs full;
+        WriteFileText(project, kFreshProject);
+        ASSERT_TRUE(full.configs.SaveProjectNative(project.c_str(), 0));
+    }
+    const std::string fullText = ReadFileText(project);
+    const std::string chipFile = directory.File("chip.pavin");
+    const std::vector<std::string> all { "USART", "GPIO", "FSMC", "Ethernet", "DSPLOG", "Cryp" };
+    const struct {
+        const char* name;
+        const char* chip;
+        const char* description; // null: none loaded
+        std::vector<std::string> unwritable;
+    } cases[] = {
+        { "no description", "TESTCHIP", nullptr, all },
+        { "no chips element", "TESTCHIP", "<Settings><Configurations/></Settings>", all },
+        { "no chip element", "TESTCHIP", "<Settings><chips/></Settings>", all },
+        { "chip not described", "OTHER", "<Settings><chips><chip name=\"TESTCHIP\"/></chips></Settings>", all },
+        { "no peripheral element", "TESTCHIP", "<Settings><chips><chip name=\"TESTCHIP\"/></chips></Settings>", all },
+        { "only some counts", "TESTCHIP",
+            "<Settings><chips><chip name=\"TESTCHIP\"><peripheral port=\"1\" usart=\"1\" "
+            "fsmc=\"0\"/></chip></chips></Settings>",
+            { "Ethernet", "DSPLOG", "Cryp" } },
+        { "a chip without the devices", "TESTCHIP",
+            "<Settings><chips><chip name=\"TESTCHIP\"><peripheral port=\"0\" usart=\"0\" fsmc=\"0\" ether=\"0\" "
+            "tmr=\"0\" cryp=\"0\"/></chip></chips></Settings>",
+            {} },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        CStm32HighMcuSettings settings;
+        settings.SetChipName(test.chip);
+        if (test.description) {
+            WriteFileText(chipFile, test.description);
+            ASSERT_TRUE(settings.Load(chipFile));
+        }
+        CStm32HighMcuConfigs configs(settings);
+        configs.LoadDefaults(settings);
+        ASSERT_TRUE(configs.LoadProject(project.c_str(), 0));
+        EXPECT_EQ(configs.UnwritableSections(), test.unwritable);
+
+        const std::string target = directory.File("target.qpx");
+        WriteFileText(target, kFreshProject);
+        BoxCapture boxes;
+        EXPECT_EQ(configs.SaveProjectNative(target.c_str(), 0), test.unwritable.empty());
+        EXPECT_EQ(configs.SaveProjectXml(target.c_str(), 0), test.unwritable.empty());
+        EXPECT_TRUE(boxes.Texts().empty()) << "the document says why";
+        if (!test.unwritable.empty()) {
+            EXPECT_EQ(ReadFileText(target), kFreshProject) << "the file stays byte for byte";
+        }
+
+        configs.Reset();
+        EXPECT_TRUE(configs.UnwritableSections().empty()) << "a new project has no sections to keep";
+    }
+    EXPECT_EQ(ReadFileText(project), fullText);
+}
+
+TEST(CStm32HighMcuConfigs, TheSectionsToKeepAreThoseTheLoadReads)
+{
+    TemporaryDirectory directory;
+    const struct {
+        const char* name;
+        const char* cpu;
+        std::vector<std::string> unwritable;
+    } cases[] = {
+        { "core and clock only", "<Core/><Clock><CFG_STM32F_CLOCK_PLLM>9</CFG_STM32F_CLOCK_PLLM></Clock>", {} },
+        { "empty device elements", "<Core/><GPIO/><FSMC/><FMC/><Ethernet/><DSPLOG/><Cryp/>", {} },
+        { "an empty USART element is an entry", "<Core/><USART/>", { "USART" } },
+        { "FMC is FSMC", R"(<Core/><FMC name="m"/><Cryp><x/></Cryp>)", { "FSMC", "Cryp" } },
+        { "no Core", R"(<GPIO><odr>1</odr></GPIO><DSPLOG enable="true"/>)", { "GPIO", "DSPLOG" } },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        CStm32HighMcuSettings settings;
+        CStm32HighMcuConfigs configs(settings);
+        LoadCpuText(configs, directory, test.cpu);
+        EXPECT_EQ(configs.UnwritableSections(), test.unwritable);
+    }
 }
 
 TEST(CStm32HighMcuConfigs, LoadFallbacks)
@@ -307,6 +417,17 @@ TEST(CStm32HighMcuConfigs, LoadFallbacks)
                 EXPECT_FALSE(c.fsmc.banks[0].use) << "no FSMC: reset values";
                 EXPECT_EQ(c.dspLog.cnt, 10) << "no DSPLOG: as it was";
                 EXPECT_EQ(c.gpio.afrh[1], 0u) << "no GPIO: the reset image";
+            } },
+        { "signed, unsigned and 64-bit values with a plus sign",
+            "<Core><CFG_PREEMPTION>+3</CFG_PREEMPTION><CFG_SYSTICK_INTLVL> +16 </CFG_SYSTICK_INTLVL></Core>"
+            "<Clock><CFG_STM32F_CLOCK_HSE>+25000000</CFG_STM32F_CLOCK_HSE><CFG_STM32F_CLOCK_PLLM>+9</"
+            "CFG_STM32F_CLOCK_PLLM>"
+            "</Clock>",
+            [](const CStm32HighMcuConfigs& c) {
+                EXPECT_EQ(c.core.priorityBits, 3);
+                EXPECT_EQ(c.core.systickLevel, 16);
+                EXPECT_EQ(c.clock.hse, 25000000u);
+                EXPECT_EQ(c.clock.pllm, 9);
             } },
         { "exceptions in file order",
             R"(<Core><Exception no="11" type="SVCall" hdr="h" default="d"/><Exception/></Core>)",
