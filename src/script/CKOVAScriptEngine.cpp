@@ -6,6 +6,7 @@
 #include <lfs.h>
 #include <lua.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -67,6 +68,12 @@ int LoadAndCall(lua_State* state)
     return 0;
 }
 
+int CollectGarbage(lua_State* state)
+{
+    lua_gc(state, LUA_GCCOLLECT, 0);
+    return 0;
+}
+
 // The error value as text, without the allocation that converting a number in place would need.
 std::string ErrorText(lua_State* state)
 {
@@ -125,7 +132,7 @@ void* CKOVAScriptEngine::Allocate(void* budget, void* block, std::size_t oldSize
         memory.used -= oldSize;
         return nullptr;
     }
-    if (newSize > oldSize && newSize - oldSize > memory.limit - memory.used)
+    if (newSize > oldSize && (memory.used > memory.limit || newSize - oldSize > memory.limit - memory.used))
         return nullptr;
     void* resized = std::realloc(block, newSize);
     if (!resized)
@@ -152,6 +159,15 @@ void CKOVAScriptEngine::Initialize()
     }
 }
 
+void CKOVAScriptEngine::CollectAfterFailure()
+{
+    constexpr std::size_t kCollectionRoom = 64u << 10;
+    const std::size_t limit = m_budget.limit;
+    m_budget.limit = std::max(limit, m_budget.used + kCollectionRoom);
+    lua_cpcall(m_state, CollectGarbage, nullptr); // fails only when even the room is too small
+    m_budget.limit = limit;
+}
+
 bool CKOVAScriptEngine::RunScript(
     const std::string& scriptPath, CKOVAScriptEngine& engine, const std::string& outputFile, std::string& error)
 {
@@ -168,6 +184,7 @@ bool CKOVAScriptEngine::RunScript(
         if (lua_cpcall(state, LoadAndCall, &request) == 0)
             return true;
         error = ErrorText(state);
+        engine.CollectAfterFailure();
     } catch (const std::exception& exception) {
         error = exception.what();
     }

@@ -39,6 +39,9 @@ private:
     };
 
     static void* Allocate(void* budget, void* block, std::size_t oldSize, std::size_t newSize);
+    // Lua 5.1 collects only as it allocates, so a script that failed for want of memory would leave the
+    // state too full for the next one: a full collection, given room for its own call, frees its garbage.
+    void CollectAfterFailure();
 
     std::string m_scriptPath;
     lua_State* m_state = nullptr;
