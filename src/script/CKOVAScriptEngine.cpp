@@ -3,8 +3,9 @@
 #include "script/BitLibrary.h"
 #include "script/ScriptFunctions.h"
 
-#include <lfs.h>
 #include <lua.hpp>
+
+#include <lfs.h> // after lua.hpp, which declares what it uses
 
 #include <algorithm>
 #include <cstdio>

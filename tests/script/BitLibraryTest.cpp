@@ -16,7 +16,7 @@ struct BitChunk : LuaChunk {
 
 } // namespace
 
-TEST(BitLibrary, ReducesOperandsAndShiftsAsSpecified)
+TEST(BitLibrary, ReducesOperandsAndShiftsByTheirRules)
 {
     const struct {
         const char* expression;
