@@ -4,6 +4,7 @@
 #include "frame/CKOVApModuleResource.h"
 #include "frame/CWD5BlvCpuSTM32F7.h"
 #include "frame/LogToHost.h"
+#include "frame/PathMacros.h"
 #include "frame/PluginModule.h"
 #include "gui/CKOVApFormView.h"
 #include "platform/CFrameWnd.h"
@@ -58,6 +59,11 @@ public:
         CString text;
         text.LoadString(id);
         return text.Str();
+    }
+    std::string PluginDirectory() const override { return GetPluginDirectory(); }
+    std::string ExpandPath(const std::string& path) const override
+    {
+        return ExpandPathMacros(path, { m_plugin.GetRootDirectory().Str(), m_plugin.GetConfigDirectory().Str() });
     }
 
 private:

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <system_error>
 
-// Parameters, generation and validation come with their own parts of the document; until then
-// the document answers no parameter, generates nothing and finds no problem.
+// Parameters and validation come with their own parts of the document; until then the document
+// answers no parameter and finds no problem. Generation is in Generation.cpp.
 
 namespace {
 
@@ -118,8 +118,6 @@ bool CStm32HighMcuDocument::SaveProjectXml(const std::string& path)
     std::string error;
     return CopyFileContents(source, destination, error) && CopyFileTime(destination, source);
 }
-
-int CStm32HighMcuDocument::Generate(const std::string&, LogCallback) { return 0; }
 
 int CStm32HighMcuDocument::GenerateExtra(std::uint32_t, LogCallback) { return 0; }
 

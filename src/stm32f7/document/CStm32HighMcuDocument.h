@@ -48,6 +48,13 @@ public:
     // Writes the project, then copies the style sheet of the host's language beside it (unless it
     // is that very file); true only when both succeed.
     bool SaveProjectXml(const std::string& path);
+    // Runs the scripts, found below the plug-in's directory, in one script engine, each writing the
+    // file of its name without its last extension in the output directory; logs a line for each and
+    // the error of each failure. True when every script ran.
+    bool RunScriptFiles(const std::vector<std::string>& scripts, LogCallback log, const std::string& outputDirectory);
+    // Copies each file, its path macro expanded, into the output directory unless the copy there is
+    // up to date; logs as RunScriptFiles does. True when every file was copied or up to date.
+    bool CopyOutputFiles(LogCallback log, const std::string& outputDirectory, const std::vector<std::string>& files);
 
     const CStm32HighMcuSettings& Settings() const { return m_settings; }
     CStm32HighMcuConfigs& Configs() { return m_configs; }
@@ -55,6 +62,8 @@ public:
 private:
     // True when a save keeps every section of the loaded project; else shows which it would drop.
     bool KeepsTheProjectSections() const;
+    // A driver's scripts, then its files.
+    void RunDriver(const CPU::CKOVADeviceDriver& driver, LogCallback log, const std::string& outputDirectory);
 
     std::unique_ptr<DocumentHost> m_host;
     CKOVAMemUsageList m_memUsage;

@@ -40,6 +40,8 @@ public:
     std::string StyleSheet() const override { return m_state.styleSheet; }
     WORD LanguageId() const override { return m_state.language; }
     std::string LoadResourceString(UINT id) const override { return "string " + std::to_string(id); }
+    std::string PluginDirectory() const override { return std::string(); }
+    std::string ExpandPath(const std::string& path) const override { return path; }
 
 private:
     const HostState& m_state;

@@ -1,0 +1,2 @@
+-- Fails, as a script with a fault would.
+error("deliberate failure")
