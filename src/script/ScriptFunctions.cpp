@@ -1,6 +1,6 @@
 #include "script/ScriptFunctions.h"
 
-#include "frame/CKOVApDocument.h"
+#include "documentapi/CKOVApDocument.h"
 
 #include <lua.hpp>
 

@@ -1,7 +1,7 @@
 // FakeDocument: a document that answers parameter queries from a table and records every query.
 #pragma once
 
-#include "frame/CKOVApDocument.h"
+#include "documentapi/CKOVApDocument.h"
 
 #include <cstdint>
 #include <cstring>
