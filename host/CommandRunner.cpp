@@ -1,8 +1,8 @@
 #include "CommandRunner.h"
 
 #include "HostFrame.h"
+#include "ProjectSave.h"
 
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -92,7 +92,8 @@ bool CommandRunner::Run(const std::string& line)
         int index = 0;
         if (!ParseInt(argument, index))
             return false;
-        PrintLine("activate " + argument + ": " + std::to_string(m_table.onHostMessage(RequestActivatePage, index, nullptr)));
+        PrintLine(
+            "activate " + argument + ": " + std::to_string(m_table.onHostMessage(RequestActivatePage, index, nullptr)));
     } else if (command == "store" && words.size() == 1) {
         PrintLine("store: " + std::to_string(m_table.onHostMessage(RequestSaveActivePage, 0, nullptr)));
     } else if (command == "memusage" && words.size() == 1) {
@@ -163,13 +164,8 @@ void CommandRunner::MemUsage()
 
 void CommandRunner::Save(const std::string& path)
 {
-    // The host writes its own part of a fresh project file first; the plug-in appends its CPU part.
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tq6Project>\n  <Host name=\"tq6host\" version=\"1\"/>\n</Tq6Project>\n";
-    file.close();
-    if (!file) {
-        PrintLine("save: host could not write " + path);
-        return;
-    }
-    PrintLine("save: " + std::to_string(m_table.saveProject(path.c_str())));
+    const ProjectSaveResult result = SaveProject(m_table.saveProject, path, StyleSheetName(m_pluginFile));
+    if (!result.hostError.empty())
+        PrintLine("save: host " + result.hostError);
+    PrintLine("save: " + std::to_string(result.answer));
 }
