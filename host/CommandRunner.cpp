@@ -2,8 +2,8 @@
 
 #include "HostFrame.h"
 #include "ParseInt.h"
+#include "ProjectSave.h"
 
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -188,16 +188,9 @@ CommandResult CommandRunner::MemUsage()
 
 bool CommandRunner::Save(const std::string& path)
 {
-    // The host writes its own part of a fresh project file first; the plug-in appends its CPU part.
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tq6Project>\n  <Host name=\"tq6host\" "
-            "version=\"1\"/>\n</Tq6Project>\n";
-    file.close();
-    if (!file) {
-        PrintLine("save: host could not write " + path);
-        return false;
-    }
-    int result = m_table.saveProject(path.c_str());
-    PrintLine("save: " + std::to_string(result));
-    return result == 1;
+    const ProjectSaveResult result = SaveProject(m_table.saveProject, path, StyleSheetName(m_pluginFile));
+    if (!result.hostError.empty())
+        PrintLine("save: host " + result.hostError);
+    PrintLine("save: " + std::to_string(result.answer));
+    return result.answer == 1;
 }

@@ -6,16 +6,13 @@
 #include "stm32f7/description/CStm32HighMcuSettings.h"
 #include "stm32f7/model/CoreElement.h"
 #include "stm32f7/model/ProjectValue.h"
+#include "util/FileContents.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sstream>
 
 namespace {
 
@@ -76,37 +73,22 @@ bool ShowWriteError(const std::string& path, const std::string& message)
     return false;
 }
 
-// Writes the tree into a new file beside the target and renames it over the target once it is
-// complete, so that a failure leaves the target as it was.
+// Writes the whole file as ReplaceFileContents does, so that a failure leaves the old project as it was and the
+// user's links, mode and owner stay.
 bool WriteProjectTree(const std::string& path, const ptree& tree)
 {
-    const std::string target = OpenablePath(path);
-    std::string temporary = target + ".XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0)
-        return ShowWriteError(path, "cannot open file");
-    struct stat status { };
-    if (stat(target.c_str(), &status) == 0)
-        fchmod(descriptor, status.st_mode & 07777); // the project file keeps its permissions
-    close(descriptor);
-
-    bool written = false;
+    std::ostringstream text;
     try {
-        std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-        if (stream) {
-            xml::write_xml(stream, tree, xml::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
-            stream.flush();
-            written = static_cast<bool>(stream);
-            stream.close();
-            written = written && !stream.fail();
-        }
+        xml::write_xml(text, tree, xml::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
     } catch (const xml::xml_parser_error&) {
-        written = false;
-    }
-    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
         return ShowWriteError(path, "write error");
     }
+    if (!text)
+        return ShowWriteError(path, "write error");
+    const FileReplaceResult result = ReplaceFileContents(OpenablePath(path), text.str());
+    if (!result)
+        return ShowWriteError(
+            path, result.status == FileReplaceResult::Status::CannotOpen ? "cannot open file" : "write error");
     return true;
 }
 

@@ -1,12 +1,20 @@
 #include "stm32f7/model/CStm32HighMcuConfigs.h"
 
 #include "stm32f7/model/ModelFixture.h"
+#include "util/FileSizeLimit.h"
 #include "util/TemporaryDirectory.h"
+#include "util/UnprivilegedProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -210,8 +218,8 @@ TEST(CStm32HighMcuConfigs, SaveFailures)
     TestChipConfigs test;
     const std::string noRoot = directory.File("other.qpx");
     WriteFileText(noRoot, "<Other><Host/></Other>");
-    const std::string longName = directory.File(std::string(250, 'p') + ".qpx"); // no room for a temporary name
-    WriteFileText(longName, kFreshProject);
+    const std::string full = directory.File("full.qpx");
+    WriteFileText(full, kFreshProject);
     const struct {
         const char* name;
         std::string path;
@@ -220,12 +228,16 @@ TEST(CStm32HighMcuConfigs, SaveFailures)
     } cases[] = {
         { "missing file", directory.File("missing.qpx"), "", "Message: cannot open file" },
         { "no Tq6Project root", noRoot, ReadFileText(noRoot), nullptr },
-        { "cannot be written", longName, ReadFileText(longName), "\", line 0\n  Message: cannot open file" },
+        { "no room for the CPU part", full, ReadFileText(full), "\", line 0\n  Message: write error" },
     };
     for (const auto& test2 : cases) {
         SCOPED_TRACE(test2.name);
         BoxCapture boxes;
-        EXPECT_FALSE(test.configs.SaveProjectNative(test2.path.c_str(), 0));
+        {
+            FileSizeLimit limit(std::string(kFreshProject).size()); // as a full disk would stop the save
+            ASSERT_TRUE(limit.IsSet());
+            EXPECT_FALSE(test.configs.SaveProjectNative(test2.path.c_str(), 0));
+        }
         if (test2.box) {
             ASSERT_EQ(boxes.Texts().size(), 1u);
             EXPECT_EQ(boxes.Texts()[0].rfind("XMLException Error at file \"" + test2.path + "\"", 0), 0u);
@@ -236,6 +248,93 @@ TEST(CStm32HighMcuConfigs, SaveFailures)
         EXPECT_EQ(ReadFileText(test2.path), test2.before) << "the file stays byte for byte";
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()), {}), 2) << "no temporary left";
+}
+
+TEST(CStm32HighMcuConfigs, SaveKeepsWhatTheUserHas)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        std::function<void(const TemporaryDirectory&)> make; // the user's "project.qpx" and what else they have
+        std::vector<const char*> names; // every name of the project file
+        bool link;
+    } cases[] = {
+        { "a plain file", [](const TemporaryDirectory& d) { WriteFileText(d.File("project.qpx"), kFreshProject); },
+            { "project.qpx" }, false },
+        { "a symbolic link",
+            [](const TemporaryDirectory& d) {
+                fs::create_directory(d.File("shared"));
+                WriteFileText(d.File("shared/project.qpx"), kFreshProject);
+                fs::create_symlink("shared/project.qpx", d.File("project.qpx"));
+            },
+            { "project.qpx", "shared/project.qpx" }, true },
+        { "a file with another hard link",
+            [](const TemporaryDirectory& d) {
+                WriteFileText(d.File("project.qpx"), kFreshProject);
+                fs::create_hard_link(d.File("project.qpx"), d.File("other.qpx"));
+            },
+            { "project.qpx", "other.qpx" }, false },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TemporaryDirectory directory;
+        TestChipConfigs chip;
+        test.make(directory);
+        const std::string path = directory.File("project.qpx");
+        ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+        const bool root = ::geteuid() == 0; // only root can give the file another owner
+        if (root) {
+            ASSERT_EQ(::chown(path.c_str(), 4242, 4343), 0);
+        }
+        const auto entries = std::distance(fs::directory_iterator(directory.Path()), {});
+
+        BoxCapture boxes;
+        EXPECT_TRUE(chip.configs.SaveProjectNative(path.c_str(), 0));
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_EQ(fs::is_symlink(path), test.link);
+        const std::string saved = ReadFileText(path);
+        EXPECT_NE(saved.find("<CPU fileversion=\"301\""), std::string::npos) << saved;
+        for (const char* name : test.names) {
+            EXPECT_EQ(ReadFileText(directory.File(name)), saved) << name;
+        }
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
+        struct stat status { };
+        ASSERT_EQ(::stat(path.c_str(), &status), 0);
+        if (root) {
+            EXPECT_EQ(status.st_uid, 4242u);
+            EXPECT_EQ(status.st_gid, 4343u);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), entries) << "no temporary left";
+    }
+}
+
+TEST(CStm32HighMcuConfigs, WhereNoNewFileCanBeMadeTheSaveWritesTheFileInPlace)
+{
+    const struct {
+        const char* name;
+        std::string fileName;
+        bool readOnlyDirectory;
+    } cases[] = {
+        { "a name with no room for a temporary name beside it", std::string(250, 'p') + ".qpx", false },
+        { "a directory that allows no new file", "project.qpx", true },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TemporaryDirectory directory;
+        TestChipConfigs chip;
+        const std::string path = directory.File(test.fileName);
+        WriteFileText(path, kFreshProject);
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(directory.Path().c_str(), test.readOnlyDirectory ? 0555 : 0777), 0);
+        const std::optional<int> status
+            = RunUnprivileged([&] { return chip.configs.SaveProjectNative(path.c_str(), 0) ? 0 : 1; });
+        ::chmod(directory.Path().c_str(), 0700);
+        if (!status)
+            GTEST_SKIP() << "the test cannot give up root";
+        EXPECT_EQ(*status, 0);
+        EXPECT_NE(ReadFileText(path).find("<CPU fileversion=\"301\""), std::string::npos);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()), {}), 1) << "no temporary left";
+    }
 }
 
 TEST(CStm32HighMcuConfigs, LoadFailures)
