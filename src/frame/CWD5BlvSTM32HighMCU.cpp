@@ -38,7 +38,7 @@ void CopyCut(const std::string& text, char* buffer, int capacity)
 // The document's view of the plug-in object that owns it.
 class PluginDocumentHost final : public DocumentHost {
 public:
-    explicit PluginDocumentHost(const CWD5BlvSTM32HighMCU& plugin)
+    explicit PluginDocumentHost(CWD5BlvSTM32HighMCU& plugin)
         : m_plugin(plugin)
     {
     }
@@ -59,9 +59,16 @@ public:
         text.LoadString(id);
         return text.Str();
     }
+    int CpuId() const override { return GetCpuId(); }
+    std::string CoreName() const override { return GetChipCoreName(); }
+    CKOVApApp* HostConnection() override { return &m_plugin; }
+    LRESULT SendHostMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        return m_plugin.SendHostMessage(message, wParam, lParam);
+    }
 
 private:
-    const CWD5BlvSTM32HighMCU& m_plugin;
+    CWD5BlvSTM32HighMCU& m_plugin;
 };
 
 } // namespace
@@ -204,8 +211,8 @@ int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* da
         auto* command = static_cast<PageCommand*>(data);
         if (!view || !command)
             return 0;
-        return view->OnCmdMsg(command->id, command->code, command->extra,
-            static_cast<AFX_CMDHANDLERINFO*>(command->handlerInfo));
+        return view->OnCmdMsg(
+            command->id, command->code, command->extra, static_cast<AFX_CMDHANDLERINFO*>(command->handlerInfo));
     }
     case RequestPageCount:
         if (!data)

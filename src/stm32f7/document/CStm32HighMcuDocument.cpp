@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
-// Parameters, generation and validation come with their own parts of the document; until then
-// the document answers no parameter, generates nothing and finds no problem.
+// Generation and validation come with their own parts of the document; until then the document
+// generates nothing and finds no problem.
 
 namespace {
 
@@ -108,13 +108,6 @@ int CStm32HighMcuDocument::GenerateExtra(std::uint32_t, LogCallback) { return 0;
 bool CStm32HighMcuDocument::CheckExtra(std::uint32_t, LogCallback) { return false; }
 
 bool CStm32HighMcuDocument::Validate(LogCallback) { return true; }
-
-int CStm32HighMcuDocument::GetParam(const char*, std::int32_t, std::int32_t, std::int32_t, ParamWord, CKOVApApp*)
-{
-    return 0;
-}
-
-int CStm32HighMcuDocument::PeriphRequest(PeriphQuery*) { return 0; }
 
 void CStm32HighMcuDocument::UpdateMemUsage()
 {

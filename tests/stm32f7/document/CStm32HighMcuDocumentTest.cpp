@@ -39,6 +39,10 @@ public:
     std::string StyleSheet() const override { return m_state.styleSheet; }
     WORD LanguageId() const override { return m_state.language; }
     std::string LoadResourceString(UINT id) const override { return "string " + std::to_string(id); }
+    int CpuId() const override { return 0; }
+    std::string CoreName() const override { return {}; }
+    CKOVApApp* HostConnection() override { return nullptr; }
+    LRESULT SendHostMessage(UINT, WPARAM, LPARAM) override { return 0; }
 
 private:
     const HostState& m_state;
