@@ -5,6 +5,8 @@
 
 #include <string>
 
+class HostFrame;
+
 class CommandRunner {
 public:
     CommandRunner(PluginApiTable& table, StartPluginFunction start, FinishPluginFunction finish, HostInfo& host,
@@ -17,10 +19,20 @@ public:
 
 private:
     void Info();
-    void Param(const std::string& name, int index, bool text);
+    // With self, the query names as its requester the plug-in's own host connection.
+    void Param(const std::string& name, int index, bool text, bool self);
+    void Objects();
+    // Request 0x800E "NAME" with the key as its subject; a query (operation 0) answers into an
+    // integer that starts as the value, a set passes the value itself.
+    void Periph(const std::string& name, const std::string& key, int operation, int value);
+    // Request 0x800E "CFG_CPU_ZORB4" with a subject record of the name and the factor.
+    void PeriphNet(const std::string& name, int operation, int factor);
     void Pages();
     void MemUsage();
     void Save(const std::string& path);
+
+    // The host's main frame, which keeps what the plug-in sent.
+    HostFrame* Frame() const;
 
     PluginApiTable& m_table;
     StartPluginFunction m_start;
