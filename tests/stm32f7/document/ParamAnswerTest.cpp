@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -78,7 +79,7 @@ TEST(ParamAnswer, AnswersWideNumbersInThirtyTwoBits)
     EXPECT_EQ(value, 0x23456789);
     EXPECT_TRUE(answer.Unsigned(0x80000000u));
     EXPECT_EQ(value, INT32_MIN);
-    EXPECT_TRUE(answer.Count(std::size_t { 1 } << 40));
+    EXPECT_TRUE(answer.Count(std::numeric_limits<std::size_t>::max()));
     EXPECT_EQ(value, INT32_MAX);
     EXPECT_TRUE(answer.Flag(true));
     EXPECT_EQ(value, 1);
