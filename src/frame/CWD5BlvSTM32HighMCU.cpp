@@ -39,7 +39,7 @@ void CopyCut(const std::string& text, char* buffer, int capacity)
 // The document's view of the plug-in object that owns it.
 class PluginDocumentHost final : public DocumentHost {
 public:
-    explicit PluginDocumentHost(const CWD5BlvSTM32HighMCU& plugin)
+    explicit PluginDocumentHost(CWD5BlvSTM32HighMCU& plugin)
         : m_plugin(plugin)
     {
     }
@@ -65,9 +65,16 @@ public:
     {
         return ExpandPathMacros(path, { m_plugin.GetRootDirectory().Str(), m_plugin.GetConfigDirectory().Str() });
     }
+    int CpuId() const override { return GetCpuId(); }
+    std::string CoreName() const override { return GetChipCoreName(); }
+    CKOVApApp* HostConnection() override { return &m_plugin; }
+    LRESULT SendHostMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        return m_plugin.SendHostMessage(message, wParam, lParam);
+    }
 
 private:
-    const CWD5BlvSTM32HighMCU& m_plugin;
+    CWD5BlvSTM32HighMCU& m_plugin;
 };
 
 } // namespace

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <system_error>
 
-// Parameters and validation come with their own parts of the document; until then the document
-// answers no parameter and finds no problem. Generation is in Generation.cpp.
+// Validation comes with its own part of the document; until then the document finds no problem.
+// Generation is in Generation.cpp, the parameters in ParamInterface.cpp and the provider files.
 
 namespace {
 
@@ -124,13 +124,6 @@ int CStm32HighMcuDocument::GenerateExtra(std::uint32_t, LogCallback) { return 0;
 bool CStm32HighMcuDocument::CheckExtra(std::uint32_t, LogCallback) { return false; }
 
 bool CStm32HighMcuDocument::Validate(LogCallback) { return true; }
-
-int CStm32HighMcuDocument::GetParam(const char*, std::int32_t, std::int32_t, std::int32_t, ParamWord, CKOVApApp*)
-{
-    return 0;
-}
-
-int CStm32HighMcuDocument::PeriphRequest(PeriphQuery*) { return 0; }
 
 void CStm32HighMcuDocument::UpdateMemUsage()
 {

@@ -42,6 +42,10 @@ public:
     std::string LoadResourceString(UINT id) const override { return "string " + std::to_string(id); }
     std::string PluginDirectory() const override { return std::string(); }
     std::string ExpandPath(const std::string& path) const override { return path; }
+    int CpuId() const override { return 0; }
+    std::string CoreName() const override { return {}; }
+    CKOVApApp* HostConnection() override { return nullptr; }
+    LRESULT SendHostMessage(UINT, WPARAM, LPARAM) override { return 0; }
 
 private:
     const HostState& m_state;

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kData = TQ6_TEST_DATA_DIR "/stm32f7/document";
+const std::string kData = TQ6_TEST_DATA_DIR "/stm32f7/document/generation";
 
 using LogLines = std::vector<std::pair<int, std::string>>;
 
