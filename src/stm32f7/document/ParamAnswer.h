@@ -3,7 +3,7 @@
 // a place to answer into; a set's value word is the new value, never an address.
 #pragma once
 
-#include "frame/HostRecords.h"
+#include "hostapi/HostRecords.h"
 
 #include <cstddef>
 #include <cstdint>

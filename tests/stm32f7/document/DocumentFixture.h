@@ -2,7 +2,7 @@
 // parameter queries from a table, and documents loaded with the fixture chips or the bundled ones.
 #pragma once
 
-#include "description/KernelObjectImage.h"
+#include "hostapi/KernelObjectImage.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +54,8 @@ public:
     std::string StyleSheet() const override { return {}; }
     WORD LanguageId() const override { return 1041; }
     std::string LoadResourceString(UINT id) const override { return "string " + std::to_string(id); }
+    std::string PluginDirectory() const override { return {}; }
+    std::string ExpandPath(const std::string& path) const override { return path; }
     int CpuId() const override { return m_state.cpuId; }
     std::string CoreName() const override { return m_state.coreName; }
     CKOVApApp* HostConnection() override { return SelfConnection(); }

@@ -45,6 +45,10 @@ public:
     {
         return id == 121 ? "成功" : id == 122 ? "失敗" : std::string();
     }
+    int CpuId() const override { return 0; }
+    std::string CoreName() const override { return {}; }
+    CKOVApApp* HostConnection() override { return nullptr; }
+    LRESULT SendHostMessage(UINT, WPARAM, LPARAM) override { return 0; }
     std::string PluginDirectory() const override { return kData; }
     std::string ExpandPath(const std::string& path) const override
     {
