@@ -1,5 +1,7 @@
 #include "stm32f7/document/Validation.h"
 
+#include "DocumentFixture.h"
+
 #include "stm32f7/description/CStm32HighMcuSettings.h"
 #include "stm32f7/model/CStm32HighMcuConfigs.h"
 
@@ -12,8 +14,8 @@
 namespace {
 
 // The bundled F746: 4 priority bits (levels 16 to 240) and every clock Range.
-struct BundledChip {
-    BundledChip()
+struct F746 {
+    F746()
     {
         const std::string path = TQ6_BIN_DIR "/cfg/STM32F7/STM32F746NG.pavin";
         settings.SetChipName("STM32F746NG");
@@ -50,7 +52,7 @@ TEST(Validation, TheDefaultConfigurationOfEveryBundledChipHasNoProblem)
         CStm32HighMcuConfigs configs { settings };
         configs.LoadDefaults(settings);
         configs.clock.Calculate();
-        EXPECT_EQ(ValidateConfiguration(settings, configs, 0, BundledChip::Text), Messages {});
+        EXPECT_EQ(ValidateConfiguration(settings, configs, 0, F746::Text), Messages {});
     }
 }
 
@@ -74,7 +76,7 @@ TEST(Validation, SystickLevelAgainstThePriorityBitsAndTheKernelMaskLevel)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        BundledChip chip;
+        F746 chip;
         chip.configs.core.systickUsed = test.used;
         chip.configs.core.systickLevel = test.level;
         EXPECT_EQ(chip.Validate(test.kernelMaskLevel), test.expected);
@@ -83,7 +85,7 @@ TEST(Validation, SystickLevelAgainstThePriorityBitsAndTheKernelMaskLevel)
 
 TEST(Validation, OnlyTheFirstOffendingChannelOfEachListGivesALevelMessage)
 {
-    BundledChip chip;
+    F746 chip;
     auto& uarts = chip.configs.uarts;
     ASSERT_GE(uarts.size(), 3u);
     for (CUart& uart : uarts)
@@ -106,7 +108,7 @@ TEST(Validation, OnlyTheFirstOffendingChannelOfEachListGivesALevelMessage)
 
 TEST(Validation, EthernetLevelsAreNumberedFromZero)
 {
-    BundledChip chip;
+    F746 chip;
     ASSERT_FALSE(chip.configs.ethernets.empty());
     chip.configs.ethernets[0].use = true;
     chip.configs.ethernets[0].intlvl = 0;
@@ -132,7 +134,7 @@ TEST(Validation, DeviceIdsAndFlowControlLevelsOfTheFirstUsedChannel)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        BundledChip chip;
+        F746 chip;
         CUart& uart = chip.configs.uarts.at(1);
         uart.use = true;
         uart.deviceId = test.deviceId;
@@ -193,7 +195,7 @@ TEST(Validation, ClockTreeLimitsWithTheirBounds)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        BundledChip chip;
+        F746 chip;
         test.change(chip.configs.clock);
         std::vector<std::string> messages;
         ValidateClockTree(chip.settings, chip.configs, messages, text);
@@ -203,18 +205,18 @@ TEST(Validation, ClockTreeLimitsWithTheirBounds)
 
 TEST(Validation, EthernetClockLimitsApplyOnlyWhenTheFirstChannelIsUsed)
 {
-    BundledChip chip;
+    F746 chip;
     auto& ethernets = chip.configs.ethernets;
     chip.configs.clock.hclk = 16000000;
     std::vector<std::string> messages;
     if (ethernets.size() > 1) {
         ethernets[1].use = true;
-        ValidateClockTree(chip.settings, chip.configs, messages, BundledChip::Text);
+        ValidateClockTree(chip.settings, chip.configs, messages, F746::Text);
         EXPECT_EQ(messages, Messages {});
         ethernets[1].use = false;
     }
     ethernets[0].use = true;
-    ValidateClockTree(chip.settings, chip.configs, messages, BundledChip::Text);
+    ValidateClockTree(chip.settings, chip.configs, messages, F746::Text);
     EXPECT_EQ(messages, Messages { "<131>" });
 }
 
@@ -235,7 +237,7 @@ TEST(Validation, McoOutputsAreRecomputedAndLimited)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.clksrc * 100 + test.mco1src * 10 + test.mco2src);
-        BundledChip chip;
+        F746 chip;
         CClock& clock = chip.configs.clock;
         clock.pllOutput = 200000000;
         clock.hclk = 100000000;
@@ -248,7 +250,7 @@ TEST(Validation, McoOutputsAreRecomputedAndLimited)
         ethernet.mco2pre = 1;
         ethernet.mco1Output = 0;
         std::vector<std::string> messages;
-        ValidateClockTree(chip.settings, chip.configs, messages, BundledChip::Text);
+        ValidateClockTree(chip.settings, chip.configs, messages, F746::Text);
         EXPECT_EQ(messages, test.expected);
     }
 }
@@ -264,7 +266,7 @@ TEST(Validation, ALimitWhoseRangeIsMissingIsNotChecked)
     configs.clock.pllon = 1;
     configs.clock.pllInput = 0;
     std::vector<std::string> messages;
-    ValidateClockTree(settings, configs, messages, BundledChip::Text);
+    ValidateClockTree(settings, configs, messages, F746::Text);
     EXPECT_EQ(messages, Messages {});
 }
 
@@ -285,7 +287,7 @@ TEST(Validation, PriorityBitsBeyondEightAreTakenAsEight)
         SCOPED_TRACE(test.level);
         configs.core.systickUsed = true;
         configs.core.systickLevel = test.level;
-        EXPECT_EQ(ValidateConfiguration(settings, configs, 0, BundledChip::Text), test.expected);
+        EXPECT_EQ(ValidateConfiguration(settings, configs, 0, F746::Text), test.expected);
     }
 }
 
@@ -305,5 +307,42 @@ TEST(Validation, FormatBoundsReplacesOnlyItsPlaceholders)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.text);
         EXPECT_EQ(FormatBounds(test.text, test.numbers), test.expected);
+    }
+}
+
+namespace {
+
+std::vector<LogRecord> s_records;
+std::vector<std::string> s_texts;
+
+void RecordLog(const LogRecord* record)
+{
+    s_records.push_back(*record);
+    s_texts.emplace_back(record->text, static_cast<std::size_t>(record->length));
+}
+
+} // namespace
+
+TEST(Validation, TheDocumentAsksTheKernelMaskLevelAndLogsEachMessageAsAnError)
+{
+    RecordingDocument fixture(BundledChip("STM32F746NG"), "STM32F746NG");
+    fixture.state.answers[{ 1, "CFG_KNLMSKLVL" }] = "32";
+    CStm32HighMcuConfigs& configs = fixture.document.Configs();
+    configs.clock.Calculate();
+
+    s_records.clear();
+    s_texts.clear();
+    EXPECT_TRUE(fixture.document.Validate(RecordLog));
+    EXPECT_TRUE(s_records.empty());
+    EXPECT_EQ(fixture.state.lines, std::vector<std::string> { "ask 1 CFG_KNLMSKLVL" });
+
+    configs.core.systickLevel = 16;
+    configs.clock.sw = 2;
+    configs.clock.pllon = 0;
+    EXPECT_FALSE(fixture.document.Validate(RecordLog));
+    EXPECT_EQ(s_texts, (std::vector<std::string> { "Systick : string 117", "string 130" }));
+    for (const LogRecord& record : s_records) {
+        EXPECT_EQ(record.kind, LogError);
+        EXPECT_EQ(record.reserved, 0);
     }
 }
