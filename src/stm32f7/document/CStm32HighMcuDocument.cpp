@@ -1,6 +1,8 @@
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
 #include "platform/MessageBox.h"
+#include "stm32f7/document/LogLine.h"
+#include "stm32f7/document/Validation.h"
 #include "util/FileCopy.h"
 #include "util/PathUtilities.h"
 
@@ -10,8 +12,8 @@
 #include <filesystem>
 #include <system_error>
 
-// Validation comes with its own part of the document; until then the document finds no problem.
-// Generation is in Generation.cpp, the parameters in ParamInterface.cpp and the provider files.
+// Generation is in Generation.cpp, the parameters in ParamInterface.cpp and the provider files, the
+// checks of validation in Validation.cpp.
 
 namespace {
 
@@ -123,7 +125,21 @@ int CStm32HighMcuDocument::GenerateExtra(std::uint32_t, LogCallback) { return 0;
 
 bool CStm32HighMcuDocument::CheckExtra(std::uint32_t, LogCallback) { return false; }
 
-bool CStm32HighMcuDocument::Validate(LogCallback) { return true; }
+bool CStm32HighMcuDocument::Validate(LogCallback log)
+{
+    const std::vector<std::string> messages
+        = ValidateConfiguration(m_settings, m_configs, KernelMaskLevel(), [this](UINT id) { return ResourceText(id); });
+    for (const std::string& message : messages)
+        LogLine(log, LogError, message);
+    return messages.empty();
+}
+
+void CStm32HighMcuDocument::ValidateClock(std::vector<std::string>& messages)
+{
+    ValidateClockTree(m_settings, m_configs, messages, [this](UINT id) { return ResourceText(id); });
+}
+
+std::string CStm32HighMcuDocument::ResourceText(UINT id) const { return m_host->LoadResourceString(id); }
 
 void CStm32HighMcuDocument::UpdateMemUsage()
 {

@@ -39,6 +39,7 @@ public:
     int Generate(const std::string& outputDirectory, LogCallback log) override;
     int GenerateExtra(std::uint32_t word, LogCallback log) override;
     bool CheckExtra(std::uint32_t word, LogCallback log) override;
+    // Logs each problem of the configuration as an error line; true when there is none.
     bool Validate(LogCallback log) override;
     // 0 for a query that this plug-in sent itself; else 1 when a provider answered, else the
     // host's answer to the query (asked with target 1, then 4).
@@ -107,10 +108,15 @@ public:
     // up to date; logs as RunScriptFiles does. True when every file was copied or up to date.
     bool CopyOutputFiles(LogCallback log, const std::string& outputDirectory, const std::vector<std::string>& files);
 
+    // Appends the messages of the clock checks; recomputes the MCO outputs of the used Ethernet channels.
+    void ValidateClock(std::vector<std::string>& messages);
+
     const CStm32HighMcuSettings& Settings() const { return m_settings; }
     CStm32HighMcuConfigs& Configs() { return m_configs; }
 
 private:
+    // The string-table text in the plug-in's current language.
+    std::string ResourceText(UINT id) const;
     // True when a save keeps every section of the loaded project; else shows which it would drop.
     bool KeepsTheProjectSections() const;
     // A driver's scripts, then its files.

@@ -4,6 +4,7 @@
 
 #include "script/CKOVAScriptEngine.h"
 #include "stm32f7/description/CPavinCryp.h"
+#include "stm32f7/document/LogLine.h"
 #include "util/FileCopy.h"
 #include "util/PathUtilities.h"
 
@@ -13,12 +14,6 @@ namespace {
 
 constexpr UINT kSucceededString = 121;
 constexpr UINT kFailedString = 122;
-
-void Log(LogCallback log, LogKind kind, const std::string& text)
-{
-    const LogRecord record { kind, 0, static_cast<std::int32_t>(text.size()), text.c_str() };
-    log(&record);
-}
 
 // The information line of one step and, after a failure, the error line with its reason.
 class StepLog {
@@ -32,9 +27,9 @@ public:
 
     void Report(const std::string& path, bool succeeded, const std::string& error) const
     {
-        Log(m_log, LogInformation, path + " :" + (succeeded ? m_succeeded : m_failed));
+        LogLine(m_log, LogInformation, path + " :" + (succeeded ? m_succeeded : m_failed));
         if (!succeeded)
-            Log(m_log, LogError, "\t" + error);
+            LogLine(m_log, LogError, "\t" + error);
     }
 
 private:
