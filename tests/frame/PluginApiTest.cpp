@@ -142,8 +142,8 @@ TEST_F(PluginApiTest, InitialProjectPathIsCopiedWithinTheHostsBuffer)
     struct Case {
         int index;
         std::string expected;
-    } cases[] = { { 1, "" }, { 10, full.substr(0, 8) }, { 0, "" }, { -5, "" },
-        { static_cast<int>(full.size()) + 2, full } };
+    } cases[]
+        = { { 1, "" }, { 10, full.substr(0, 8) }, { 0, "" }, { -5, "" }, { static_cast<int>(full.size()) + 2, full } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         char buffer[512];
@@ -160,8 +160,8 @@ TEST_F(PluginApiTest, InitialProjectPathIsCopiedWithinTheHostsBuffer)
 
 TEST_F(PluginApiTest, InitialProjectPathOfAnUnlistedChipOrTargetIsNotWritten)
 {
-    for (auto [chip, target] : { std::pair { "STM32F999", "-" }, std::pair { "STM32F746NG", "DISCO" },
-             std::pair { "stm32f746ng", "-" } }) {
+    for (auto [chip, target] :
+        { std::pair { "STM32F999", "-" }, std::pair { "STM32F746NG", "DISCO" }, std::pair { "stm32f746ng", "-" } }) {
         SCOPED_TRACE(chip);
         ASSERT_EQ(plugin.Start(chip, target), 0);
         char buffer[64] = "untouched";
@@ -201,6 +201,19 @@ TEST_F(PluginApiTest, ABrokenDescriptionFileShowsOneBoxAndStartGoesOn)
     EXPECT_EQ(s_boxType & MB_ICONMASK, MB_ICONEXCLAMATION);
     EXPECT_EQ(s_boxText.rfind("Error: File " + broken + "\nMessage: XMLException Error at file \"", 0), 0u)
         << s_boxText;
+    char buffer[64] = "untouched";
+    EXPECT_EQ(plugin.table->onHostMessage(RequestInitProjectPath, sizeof buffer, buffer), 0); // no chip list
+}
+
+TEST_F(PluginApiTest, AChipFileThatCannotBeReadShowsOneBoxAndStartGoesOn)
+{
+    EXPECT_EQ(plugin.Start("STM32F746NG", "-", 1041, TQ6_TEST_DATA_DIR "/frame/missing-chips.xml"), 0);
+    ASSERT_EQ(s_boxes, 1);
+    EXPECT_EQ(s_boxType & MB_ICONMASK, MB_ICONEXCLAMATION);
+    const std::string chipFile = TQ6_TEST_DATA_DIR "/frame/absent-chips.xml";
+    EXPECT_EQ(s_boxText,
+        "Error: File " + chipFile + "\nMessage: XMLException Error at file \"" + chipFile
+            + "\", line 0, column 0\n   Message: Failed to open file");
     char buffer[64] = "untouched";
     EXPECT_EQ(plugin.table->onHostMessage(RequestInitProjectPath, sizeof buffer, buffer), 0); // no chip list
 }

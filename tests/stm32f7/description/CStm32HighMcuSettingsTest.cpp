@@ -217,19 +217,30 @@ TEST(CStm32HighMcuSettings, LoadsTheSubDescriptionsTheChipHas)
     EXPECT_EQ(settings.CrypSettings().GetCryp()->Driver().initFunction, "_cryp_init");
 }
 
-TEST(CStm32HighMcuSettings, AMissingGpioFileShowsOneBoxAndTheOthersStillLoad)
+TEST(CStm32HighMcuSettings, AnUnreadableGpioFileShowsOneBoxAndTheOthersStillLoad)
 {
-    MessageBoxCapture boxes;
-    CStm32HighMcuSettings settings;
-    settings.SetChipName("CHIPC");
-    ASSERT_TRUE(settings.Load(kChips));
-    EXPECT_TRUE(settings.LoadSubDescriptions(kChips)); // the dispatch trace loaded last
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_NE(boxes.Boxes()[0].text.find("MISSING.pavin"), std::string::npos);
-    EXPECT_EQ(settings.GpioSettings().ChildCount(), 0u);
-    EXPECT_EQ(settings.EtherSettings().GetDriver(0).initFunction, "_eth_init");
-    EXPECT_EQ(settings.DspLogSettings().GetDriver().initFunction, "_dsplog_init");
-    EXPECT_FALSE(settings.CrypSettings().IsLoaded());
+    const struct {
+        const char* chip;
+        std::string report; // what the box names
+    } cases[] = {
+        { "CHIPC", "MISSING.pavin\", line 0\n  Message: cannot open file" },
+        // A port count without a port element names the description's directory itself.
+        { "CHIPD", DescriptionData("chip/") + "\", line 0\n  Message: cannot open file" },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.chip);
+        MessageBoxCapture boxes;
+        CStm32HighMcuSettings settings;
+        settings.SetChipName(test.chip);
+        ASSERT_TRUE(settings.Load(kChips));
+        EXPECT_TRUE(settings.LoadSubDescriptions(kChips)); // the dispatch trace loaded last
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_NE(boxes.Boxes()[0].text.find(test.report), std::string::npos) << boxes.Boxes()[0].text;
+        EXPECT_EQ(settings.GpioSettings().ChildCount(), 0u);
+        EXPECT_EQ(settings.EtherSettings().GetDriver(0).initFunction, "_eth_init");
+        EXPECT_EQ(settings.DspLogSettings().GetDriver().initFunction, "_dsplog_init");
+        EXPECT_FALSE(settings.CrypSettings().IsLoaded());
+    }
 }
 
 TEST(CStm32HighMcuSettings, AnotherChipKeepsNothingOfThePreviousOne)

@@ -1,5 +1,7 @@
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
+#include "description/XmlText.h"
+
 #include "util/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,20 @@ TEST(CStm32HighMcuDocument, AFailedDescriptionLoadChangesNothingElse)
     DocumentFixture fixture;
     fixture.document.Configs().clock.pllm = 7;
     EXPECT_FALSE(fixture.document.LoadDescription(kModelData + "missing.pavin"));
+    EXPECT_EQ(fixture.document.Configs().clock.pllm, 7);
+    EXPECT_EQ(fixture.document.Configs().uarts.size(), 2u);
+}
+
+TEST(CStm32HighMcuDocument, ADirectoryIsAFileThatCannotBeOpened)
+{
+    DocumentFixture fixture;
+    fixture.document.Configs().clock.pllm = 7;
+    MessageBoxCapture boxes;
+    EXPECT_FALSE(fixture.document.LoadDescription(kModelData));
+    EXPECT_FALSE(fixture.document.LoadProject(kModelData));
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    for (const ShownBox& box : boxes.Boxes())
+        EXPECT_EQ(box.text, "XMLException Error at file \"" + kModelData + "\", line 0\n  Message: cannot open file");
     EXPECT_EQ(fixture.document.Configs().clock.pllm, 7);
     EXPECT_EQ(fixture.document.Configs().uarts.size(), 2u);
 }
