@@ -6,6 +6,24 @@
 
 #include <tinyxml.h>
 
+namespace {
+
+// CR LF and a lone CR become LF, as TiXmlDocument::LoadFile gives the parser the file.
+std::string UnixLineEnds(const std::string& text)
+{
+    std::string converted;
+    converted.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r')
+            converted += text[at];
+        else if (at + 1 >= text.size() || text[at + 1] != '\n')
+            converted += '\n';
+    }
+    return converted;
+}
+
+} // namespace
+
 bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& path, std::string& error)
 {
     document.SetValue(path);
@@ -20,8 +38,8 @@ bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& path, std::stri
             path, static_cast<int>(tooDeep->line), static_cast<int>(tooDeep->column), XmlDepthMessage().c_str());
         return false;
     }
-    // The file is read again by TinyXML itself, which converts its line ends as the parser expects.
-    if (!document.LoadFile()) {
+    document.Parse(UnixLineEnds(text).c_str());
+    if (document.Error()) {
         error = TinyXmlErrorText(path, document, document.ErrorDesc());
         return false;
     }
