@@ -3,8 +3,8 @@
 // The XML parsers descend one call per element level, so a file nested a few thousand levels deep overflows the
 // stack and ends the process. Every reader therefore refuses a file that holds an element at a level beyond
 // kXmlDepthLimit (the root element is level 1) with its usual error report. The limit lies far above any real
-// file (the description files nest about ten levels, a project file five) and far below the depth that a
-// parser's frames fill a stack with, in a sanitizer build too.
+// file (the bundled files nest seven levels at most) and far below the depth at which a parser's frames fill a
+// stack, in a sanitizer build too.
 #pragma once
 
 #include <cstddef>

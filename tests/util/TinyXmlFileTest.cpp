@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <tinyxml.h>
 
 TEST(TinyXmlFile, RefusesWhatCannotBeReadOrNestsTooDeep)
@@ -45,4 +46,19 @@ TEST(TinyXmlFile, LoadsAFileNestedToTheLimit)
     for (const TiXmlElement* element = document.RootElement(); element; element = element->FirstChildElement())
         ++levels;
     EXPECT_EQ(levels, kXmlDepthLimit);
+}
+
+TEST(TinyXmlFile, LineEndsReachTheParserAsLoadFileGivesThem)
+{
+    TemporaryDirectory directory;
+    const std::string path = directory.File("line-ends.xml");
+    std::ofstream(path, std::ios::binary) << "<r>\r\n<![CDATA[a\r\nb\rc\n]]></r>\r\n";
+    TiXmlDocument loaded(path);
+    ASSERT_TRUE(loaded.LoadFile());
+    TiXmlDocument document;
+    std::string error;
+    ASSERT_TRUE(LoadTinyXmlFile(document, path, error)) << error;
+    ASSERT_TRUE(document.RootElement() && document.RootElement()->GetText());
+    EXPECT_STREQ(document.RootElement()->GetText(), "a\nb\nc\n");
+    EXPECT_STREQ(document.RootElement()->GetText(), loaded.RootElement()->GetText());
 }
