@@ -212,8 +212,8 @@ int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* da
         auto* command = static_cast<PageCommand*>(data);
         if (!view || !command)
             return 0;
-        return view->OnCmdMsg(
-            command->id, command->code, command->extra, static_cast<AFX_CMDHANDLERINFO*>(command->handlerInfo));
+        return view->OnCmdMsg(command->id, command->code, command->extra,
+            static_cast<AFX_CMDHANDLERINFO*>(command->handlerInfo));
     }
     case RequestPageCount:
         if (!data)

@@ -142,8 +142,8 @@ TEST_F(PluginApiTest, InitialProjectPathIsCopiedWithinTheHostsBuffer)
     struct Case {
         int index;
         std::string expected;
-    } cases[]
-        = { { 1, "" }, { 10, full.substr(0, 8) }, { 0, "" }, { -5, "" }, { static_cast<int>(full.size()) + 2, full } };
+    } cases[] = { { 1, "" }, { 10, full.substr(0, 8) }, { 0, "" }, { -5, "" },
+        { static_cast<int>(full.size()) + 2, full } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         char buffer[512];
@@ -160,8 +160,8 @@ TEST_F(PluginApiTest, InitialProjectPathIsCopiedWithinTheHostsBuffer)
 
 TEST_F(PluginApiTest, InitialProjectPathOfAnUnlistedChipOrTargetIsNotWritten)
 {
-    for (auto [chip, target] :
-        { std::pair { "STM32F999", "-" }, std::pair { "STM32F746NG", "DISCO" }, std::pair { "stm32f746ng", "-" } }) {
+    for (auto [chip, target] : { std::pair { "STM32F999", "-" }, std::pair { "STM32F746NG", "DISCO" },
+             std::pair { "stm32f746ng", "-" } }) {
         SCOPED_TRACE(chip);
         ASSERT_EQ(plugin.Start(chip, target), 0);
         char buffer[64] = "untouched";
