@@ -10,10 +10,13 @@
 #include "stm32f7/description/CPavinFsmc.h"
 #include "stm32f7/description/CPavinFsmcAccMod.h"
 #include "stm32f7/description/DescriptionData.h"
+#include "util/TemporaryDirectory.h"
+#include "util/XmlDepthScan.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -283,4 +286,29 @@ TEST(CStm32HighMcuSettings, ClearEmptiesWhatBelongsToTheChip)
     EXPECT_EQ(settings.CrypSettings().GetCryp(), nullptr);
     EXPECT_FALSE(settings.CrypSettings().IsLoaded());
     EXPECT_EQ(settings.ChipName(), "CHIPA");
+}
+
+TEST(CStm32HighMcuSettings, CategoriesNestedToTheReadersLimitAreRead)
+{
+    // Settings and Configurations are the first two levels; categories fill the rest.
+    const std::size_t categories = kXmlDepthLimit - 2;
+    std::string text = "<Settings><chips><chip name=\"CHIPA\"/></chips><Configurations>";
+    for (std::size_t level = 0; level < categories; ++level)
+        text += "<Category name=\"c\">";
+    for (std::size_t level = 0; level < categories; ++level)
+        text += "</Category>";
+    text += "</Configurations></Settings>";
+    TemporaryDirectory directory;
+    const std::string path = directory.File("nested.pavin");
+    std::ofstream(path) << text;
+
+    MessageBoxCapture boxes;
+    CStm32HighMcuSettings settings;
+    settings.SetChipName("CHIPA");
+    ASSERT_TRUE(settings.Load(path));
+    std::size_t depth = 0;
+    for (const CKOVAPavinElement* element = FindChild(&settings, "c"); element; element = FindChild(element, "c"))
+        ++depth;
+    EXPECT_EQ(depth, categories);
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
