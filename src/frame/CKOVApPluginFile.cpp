@@ -51,8 +51,10 @@ bool CKOVApPluginFile::LoadWithChipFile(const std::string& path, std::string& er
             }
         }
     } catch (const std::exception& exception) {
-        // Memory ran out, in the parser or here; the parser may have no description of its own then.
-        error = TinyXmlErrorText(expanded, document, document.Error() ? document.ErrorDesc() : exception.what());
+        // Memory ran out, in the parser or here, perhaps before the path was expanded; the parser may have no
+        // description of its own then.
+        error = TinyXmlErrorText(
+            expanded.empty() ? path : expanded, document, document.Error() ? document.ErrorDesc() : exception.what());
         return false;
     }
     return true;

@@ -56,6 +56,12 @@ template <typename Check> void ForEachFailingAllocation(Check check)
     }
 }
 
+// The reader's report of the file, or the one text that needs no memory of its own.
+bool IsReport(const std::string& error, const std::string& path)
+{
+    return error.rfind("XMLException Error at file \"" + path + "\", line ", 0) == 0 || error == "out of memory";
+}
+
 std::vector<std::string> ChipNames(const ChipList& list)
 {
     std::vector<std::string> names;
@@ -92,7 +98,7 @@ TEST(LoadersUnderFailingAllocation, XmlReaderReadsAllOrNothing)
             EXPECT_EQ(reader.Tree(), whole.Tree());
         } else {
             EXPECT_TRUE(reader.Tree().empty());
-            EXPECT_FALSE(error.empty());
+            EXPECT_TRUE(IsReport(error, path)) << error;
         }
     });
 }
@@ -115,7 +121,7 @@ TEST(LoadersUnderFailingAllocation, ChipListFailsWithAReport)
         if (loaded)
             EXPECT_EQ(ChipNames(list), ChipNames(whole));
         else
-            EXPECT_FALSE(error.empty()); // the chips read so far may stay
+            EXPECT_TRUE(IsReport(error, path)) << error; // the chips read so far may stay
     });
 }
 
@@ -140,7 +146,7 @@ TEST(LoadersUnderFailingAllocation, PluginFileFailsWithAReport)
         if (loaded)
             EXPECT_EQ(PluginFileTexts(file), PluginFileTexts(whole));
         else
-            EXPECT_FALSE(error.empty()); // the texts read so far may stay
+            EXPECT_TRUE(IsReport(error, path)) << error; // the texts read so far may stay
     });
 }
 
