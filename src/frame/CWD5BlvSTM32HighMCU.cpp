@@ -36,6 +36,17 @@ void CopyCut(const std::string& text, char* buffer, int capacity)
     buffer[count] = '\0';
 }
 
+// The box of a file read at start-up that could not be read: the path and the reader's report.
+void ShowFileError(const std::string& path, const std::string& error)
+{
+    CKOVApModuleResource resources;
+    CString format;
+    format.LoadString(kDescriptionFileErrorString);
+    CString message;
+    message.Format(format, path.c_str(), error.c_str());
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
+}
+
 // The document's view of the plug-in object that owns it.
 class PluginDocumentHost final : public DocumentHost {
 public:
@@ -117,17 +128,14 @@ int CWD5BlvSTM32HighMCU::Initialize(const HostInfo* host, const ChipIdentity* ch
 
     m_pluginFile->SetMacroDirectories({ m_rootDirectory.Str(), m_configDirectory.Str() });
     std::string error;
-    if (!m_pluginFile->Load(TextOrEmpty(pluginFilePath), error)) {
-        CKOVApModuleResource resources;
-        CString format;
-        format.LoadString(kDescriptionFileErrorString);
-        CString message;
-        message.Format(format, TextOrEmpty(pluginFilePath).c_str(), error.c_str());
-        AfxMessageBox(message, MB_ICONEXCLAMATION);
-    }
+    const bool pluginFileLoaded = m_pluginFile->Load(TextOrEmpty(pluginFilePath), error);
+    if (!pluginFileLoaded)
+        ShowFileError(TextOrEmpty(pluginFilePath), error);
 
+    // Without the description file there is no chip file to read, and its box has said why.
     std::string chipListError;
-    LoadChipList(m_pluginFile->ChipFile(), m_chipList, chipListError);
+    if (!LoadChipList(m_pluginFile->ChipFile(), m_chipList, chipListError) && pluginFileLoaded)
+        ShowFileError(m_pluginFile->ChipFile(), chipListError);
     return 0;
 }
 

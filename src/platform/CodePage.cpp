@@ -7,13 +7,31 @@
 
 namespace {
 
+// Closes the converter on every path, a failed allocation of the result included.
+class ConverterHandle {
+public:
+    explicit ConverterHandle(iconv_t converter)
+        : m_converter(converter)
+    {
+    }
+    ConverterHandle(const ConverterHandle&) = delete;
+    ConverterHandle& operator=(const ConverterHandle&) = delete;
+    ~ConverterHandle() { iconv_close(m_converter); }
+
+    iconv_t Get() const { return m_converter; }
+
+private:
+    iconv_t m_converter;
+};
+
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::optional<std::string> Convert(const char* to, const char* from, const std::string& text)
 {
-    iconv_t converter = iconv_open(to, from);
-    if (converter == reinterpret_cast<iconv_t>(-1))
+    iconv_t opened = iconv_open(to, from);
+    if (opened == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;
+    ConverterHandle converter(opened);
     std::string result;
     std::vector<char> input(text.begin(), text.end());
     char* in = input.data();
@@ -23,14 +41,13 @@ std::optional<std::string> Convert(const char* to, const char* from, const std::
     while (inLeft > 0) {
         char* out = buffer;
         std::size_t outLeft = sizeof buffer;
-        std::size_t done = iconv(converter, &in, &inLeft, &out, &outLeft);
+        std::size_t done = iconv(converter.Get(), &in, &inLeft, &out, &outLeft);
         result.append(buffer, static_cast<std::size_t>(out - buffer));
         if (done == static_cast<std::size_t>(-1) && errno != E2BIG) {
             ok = false;
             break;
         }
     }
-    iconv_close(converter);
     if (!ok)
         return std::nullopt;
     return result;

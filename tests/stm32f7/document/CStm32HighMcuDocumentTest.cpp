@@ -1,6 +1,8 @@
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
+#include "description/XmlText.h"
 #include "stm32f7/model/ModelFixture.h"
+
 #include "util/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +129,20 @@ TEST(CStm32HighMcuDocument, ASaveThatWouldDropSectionsOfTheOpenedProjectIsRefuse
     BoxCapture boxes;
     EXPECT_TRUE(document.SaveProject(target));
     EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST(CStm32HighMcuDocument, ADirectoryIsAFileThatCannotBeOpened)
+{
+    DocumentFixture fixture;
+    fixture.document.Configs().clock.pllm = 7;
+    MessageBoxCapture boxes;
+    EXPECT_FALSE(fixture.document.LoadDescription(kModelData));
+    EXPECT_FALSE(fixture.document.LoadProject(kModelData));
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    for (const ShownBox& box : boxes.Boxes())
+        EXPECT_EQ(box.text, "XMLException Error at file \"" + kModelData + "\", line 0\n  Message: cannot open file");
+    EXPECT_EQ(fixture.document.Configs().clock.pllm, 7);
+    EXPECT_EQ(fixture.document.Configs().uarts.size(), 2u);
 }
 
 TEST(CStm32HighMcuDocument, SaveChoosesTheFormByTheExactExtension)
