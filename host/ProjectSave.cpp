@@ -2,6 +2,7 @@
 
 #include "util/FileContents.h"
 #include "util/PathUtilities.h"
+#include "util/TinyXmlFile.h"
 
 #include <tinyxml.h>
 
@@ -76,14 +77,9 @@ std::string CreateTemporaryProject(const std::string& path, std::string& error)
 
 std::string StyleSheetName(const std::string& pluginFile)
 {
-    // A plug-in description file is a few lines; one far bigger could nest deep enough to exhaust the reader's stack.
-    constexpr std::uintmax_t kLargestFile = 16384;
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(pluginFile, error);
-    if (error || size > kLargestFile)
-        return std::string();
     TiXmlDocument document;
-    if (!document.LoadFile(pluginFile.c_str()) || !document.RootElement())
+    std::string error;
+    if (!LoadTinyXmlFile(document, pluginFile, error) || !document.RootElement())
         return std::string();
     std::string styleSheet;
     for (const TiXmlElement* element = document.RootElement()->FirstChildElement("StyleSheet"); element;
