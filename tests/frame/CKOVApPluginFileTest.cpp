@@ -1,5 +1,8 @@
 #include "frame/CKOVApPluginFile.h"
 
+#include "util/NestedXml.h"
+#include "util/XmlDepthScan.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -87,21 +90,25 @@ TEST(CKOVApPluginFile, AbsentRootAttributeAndElementsKeepTheirTexts)
 
 TEST(CKOVApPluginFile, FailedLoadReportsAndKeepsTheTexts)
 {
+    TemporaryDirectory directory;
+    const std::string tooDeep = WriteNestedXml(directory, kXmlDepthLimit + 1);
     const struct {
-        const char* file;
+        std::string path;
         const char* report; // after the file's name
     } cases[] = {
-        { "error-line2.xml", ", line 2, column 12\n   Message: Error reading end tag." },
-        { "missing.xml", ", line 0, column 0\n   Message: Failed to open file" },
+        { kData + "error-line2.xml", ", line 2, column 12\n   Message: Error reading end tag." },
+        { kData + "missing.xml", ", line 0, column 0\n   Message: Failed to open file" },
+        { kData + "..", ", line 0, column 0\n   Message: Failed to open file" }, // a directory
+        { tooDeep, ", line 258, column 1\n   Message: elements nested deeper than 256 levels" },
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.file);
+        SCOPED_TRACE(test.path);
         CKOVApPluginFileCpu cpu;
         cpu.SetMacroDirectories(kHost);
         std::string error;
         ASSERT_TRUE(cpu.Load(kData + "plugin.xml", error)) << error;
-        EXPECT_FALSE(cpu.Load(kData + test.file, error));
-        EXPECT_EQ(error, "XMLException Error at file \"" + kData + test.file + "\"" + test.report);
+        EXPECT_FALSE(cpu.Load(test.path, error));
+        EXPECT_EQ(error, "XMLException Error at file \"" + test.path + "\"" + test.report);
         ExpectTexts(cpu, kPluginTexts);
         EXPECT_EQ(cpu.ChipFile(), "/opt/tq6/cfg/Balvony/STM32F7/Chips.xml");
     }
@@ -117,6 +124,16 @@ TEST(CKOVApPluginFile, FileWithoutElementIsAFailedLoad)
     EXPECT_EQ(error.rfind("XMLException Error at file \"" + kData + "noelement.xml\", line ", 0), 0u) << error;
     EXPECT_NE(error.find("\n   Message: The file holds no element."), std::string::npos) << error;
     ExpectTexts(cpu, kPluginTexts);
+}
+
+TEST(CKOVApPluginFile, FileNestedToTheLimitIsRead)
+{
+    TemporaryDirectory directory;
+    const std::string path = WriteNestedXml(directory, kXmlDepthLimit);
+    CKOVApPluginFileCpu cpu;
+    std::string error;
+    EXPECT_TRUE(cpu.Load(path, error)) << error;
+    EXPECT_EQ(cpu.Path(), path);
 }
 
 TEST(CKOVApPluginFile, BundledFileNamesTheChipFileAndTheStyleSheet)

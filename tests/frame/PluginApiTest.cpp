@@ -205,6 +205,19 @@ TEST_F(PluginApiTest, ABrokenDescriptionFileShowsOneBoxAndStartGoesOn)
     EXPECT_EQ(plugin.table->onHostMessage(RequestInitProjectPath, sizeof buffer, buffer), 0); // no chip list
 }
 
+TEST_F(PluginApiTest, AChipFileThatCannotBeReadShowsOneBoxAndStartGoesOn)
+{
+    EXPECT_EQ(plugin.Start("STM32F746NG", "-", 1041, TQ6_TEST_DATA_DIR "/frame/missing-chips.xml"), 0);
+    ASSERT_EQ(s_boxes, 1);
+    EXPECT_EQ(s_boxType & MB_ICONMASK, MB_ICONEXCLAMATION);
+    const std::string chipFile = TQ6_TEST_DATA_DIR "/frame/absent-chips.xml";
+    EXPECT_EQ(s_boxText,
+        "Error: File " + chipFile + "\nMessage: XMLException Error at file \"" + chipFile
+            + "\", line 0, column 0\n   Message: Failed to open file");
+    char buffer[64] = "untouched";
+    EXPECT_EQ(plugin.table->onHostMessage(RequestInitProjectPath, sizeof buffer, buffer), 0); // no chip list
+}
+
 TEST(PluginLanguage, TheLanguageLibraryBesideThePluginSuppliesTheTexts)
 {
     struct Case {
