@@ -5,10 +5,24 @@
 --
 -- usage: lua5.1 run-scripts.lua DATA_DIR CONFIGURATIONS_FILE CONFIGURATION OUTPUT_DIR
 -- Exit status 0 when every script ran and every expectation of the configuration held.
-local here = string.match(arg[0], "^(.*[/\\])") or "./"
-dofile(here .. "bit.lua")
+--
+-- Run inside the plug-in's script engine (RunScriptsInEngine), the harness takes its arguments from the
+-- environment and keeps the engine's bit library and parameter functions, which ask a document that
+-- answers from the same table.
+local here = string.match(debug.getinfo(1, "S").source, "^@(.*[/\\])") or "./"
+local in_engine = KOVAGetParamInteger ~= nil
+if not bit then
+    dofile(here .. "bit.lua")
+end
 
-local data_dir, configurations_file, name, output_dir = arg[1], arg[2], arg[3], arg[4]
+local args = arg
+if in_engine then
+    args = {}
+    for i = 1, 4 do
+        args[i] = os.getenv("TQ6_HARNESS_ARG" .. i)
+    end
+end
+local data_dir, configurations_file, name, output_dir = args[1], args[2], args[3], args[4]
 if not output_dir then
     io.stderr:write("usage: lua5.1 run-scripts.lua DATA_DIR CONFIGURATIONS_FILE CONFIGURATION OUTPUT_DIR\n")
     os.exit(2)
@@ -50,29 +64,44 @@ end
 
 local asked = {}
 local output_file = ""
-local functions = {
-    KOVAGetOutputFile = function()
-        return output_file
-    end,
-    KOVAGetParamInteger = function(name_, index)
-        check_arguments("KOVAGetParamInteger", name_, index)
-        asked[name_] = true
-        local value = lookup(name_, index)
-        if type(value) ~= "number" then
-            return 0
-        end
-        return value
-    end,
-    KOVAGetParamString = function(name_, index)
-        check_arguments("KOVAGetParamString", name_, index)
-        asked[name_] = true
-        local value = lookup(name_, index)
-        if type(value) ~= "string" then
-            return nil
-        end
-        return value
-    end,
-}
+local functions
+if in_engine then
+    local get_integer, get_string = KOVAGetParamInteger, KOVAGetParamString
+    functions = {
+        KOVAGetParamInteger = function(name_, index)
+            asked[name_] = true
+            return get_integer(name_, index)
+        end,
+        KOVAGetParamString = function(name_, index)
+            asked[name_] = true
+            return get_string(name_, index)
+        end,
+    }
+else
+    functions = {
+        KOVAGetParamInteger = function(name_, index)
+            check_arguments("KOVAGetParamInteger", name_, index)
+            asked[name_] = true
+            local value = lookup(name_, index)
+            if type(value) ~= "number" then
+                return 0
+            end
+            return value
+        end,
+        KOVAGetParamString = function(name_, index)
+            check_arguments("KOVAGetParamString", name_, index)
+            asked[name_] = true
+            local value = lookup(name_, index)
+            if type(value) ~= "string" then
+                return nil
+            end
+            return value
+        end,
+    }
+end
+functions.KOVAGetOutputFile = function()
+    return output_file
+end
 
 for k, v in pairs(functions) do
     _G[k] = v
