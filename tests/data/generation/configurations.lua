@@ -268,6 +268,7 @@ do
             },
             ["ddr_m_systick_cfg.c"] = { "    128, /* priority */" },
             ["ddr_stm32f7_uart_cfg.c"] = {
+                '        "DID_USART1",',
                 "static uint8_t usart2_tx_buffer[1024];",
                 "static uint8_t uart8_tx_buffer[4096];",
                 "        DDR_STM32F7_UART_CLOCK_SYSCLK,",
