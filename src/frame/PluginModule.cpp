@@ -2,7 +2,6 @@
 
 #include "util/PathUtilities.h"
 
-
 namespace {
 
 AFX_EXTENSION_MODULE s_extensionModule;
@@ -35,11 +34,7 @@ HINSTANCE PluginModuleHandle() { return s_pluginModule; }
 
 std::string GetPluginDirectory() { return GetModuleDirectory(s_pluginModule); }
 
-std::string GetPluginPath()
-{
-    char buffer[MAX_PATH] = {};
-    return GetModuleFileName(s_pluginModule, buffer, MAX_PATH) ? std::string(buffer) : std::string();
-}
+std::string GetPluginPath() { return GetModulePath(s_pluginModule); }
 
 HINSTANCE LoadResourceDll(WORD languageId)
 {

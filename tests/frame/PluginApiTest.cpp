@@ -237,3 +237,24 @@ TEST(PluginLanguage, AMissingLanguageLibraryKeepsJapanese)
     }
     std::filesystem::remove_all(directory);
 }
+
+TEST(PluginInformation, VersionTextsOfAPluginInstalledUnderALongPath)
+{
+    const auto directory = std::filesystem::temp_directory_path() / "tq6-long-path-test";
+    auto installation = directory;
+    for (char part : { 'a', 'b', 'c' })
+        installation /= std::string(120, part);
+    std::filesystem::create_directories(installation);
+    const auto copy = installation / "stm32f7.so";
+    ASSERT_GT(copy.string().size(), 360u);
+    std::filesystem::copy_file(TQ6_BIN_DIR "/stm32f7.so", copy, std::filesystem::copy_options::overwrite_existing);
+    {
+        PluginLoader plugin(copy.string());
+        ASSERT_EQ(plugin.Start("STM32F746NG", "-"), 0);
+        PluginInfo info {};
+        plugin.table->getPluginInfo(&info);
+        EXPECT_STREQ(info.fileVersion, "1.0.0.0");
+        EXPECT_STRNE(info.productName, "");
+    }
+    std::filesystem::remove_all(directory);
+}
