@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstring>
 #include <dlfcn.h>
+#include <filesystem>
 #include <link.h>
 #include <map>
 #include <memory>
+#include <sys/auxv.h>
 #include <vector>
 
 namespace {
@@ -35,10 +37,37 @@ struct ModuleRegistry {
     std::vector<std::unique_ptr<CDynLinkLibrary>> extensionLibraries;
 };
 
+Module& AddModule(
+    ModuleRegistry& registry, std::string path, const void* base, void* library, const ResourceTable* resources)
+{
+    auto module = std::make_unique<Module>();
+    module->handle = reinterpret_cast<HINSTANCE>(++registry.lastHandle << 4);
+    module->path = std::move(path);
+    module->base = base;
+    module->library = library;
+    module->resources = resources;
+    registry.modules.push_back(std::move(module));
+    return *registry.modules.back();
+}
+
+// The running program's own module is MFC's resource module until someone sets another, as an
+// application's is: a guard that puts back only a handle that is not null then finds one to put back.
+ModuleRegistry* NewRegistry()
+{
+    auto* registry = new ModuleRegistry;
+    Dl_info info {};
+    if (dladdr(reinterpret_cast<const void*>(getauxval(AT_PHDR)), &info)) {
+        std::error_code error;
+        std::string path = std::filesystem::read_symlink("/proc/self/exe", error).string();
+        registry->resourceHandle = AddModule(*registry, std::move(path), info.dli_fbase, nullptr, nullptr).handle;
+    }
+    return registry;
+}
+
 // Never destroyed: libraries unloaded at exit still reach it from their own shut-down.
 ModuleRegistry& Registry()
 {
-    static ModuleRegistry* registry = new ModuleRegistry;
+    static ModuleRegistry* registry = NewRegistry();
     return *registry;
 }
 
@@ -57,18 +86,6 @@ const ResourceTable* ResourcesOf(void* library)
 {
     auto function = reinterpret_cast<ResourceTableFunction>(dlsym(library, TQ6_RESOURCE_TABLE_SYMBOL));
     return function ? function() : nullptr;
-}
-
-Module& AddModule(std::string path, const void* base, void* library, const ResourceTable* resources)
-{
-    auto module = std::make_unique<Module>();
-    module->handle = reinterpret_cast<HINSTANCE>(++Registry().lastHandle << 4);
-    module->path = std::move(path);
-    module->base = base;
-    module->library = library;
-    module->resources = resources;
-    Registry().modules.push_back(std::move(module));
-    return *Registry().modules.back();
 }
 
 const ResourceImage* FindImage(const ResourceImage* images, std::size_t count, UINT id)
@@ -97,16 +114,24 @@ HINSTANCE AfxModuleFromAddress(const void* address)
     Dl_info info {};
     if (!dladdr(address, &info) || !info.dli_fbase)
         return nullptr;
-    for (auto& module : Registry().modules) {
-        if (module->base == info.dli_fbase && !module->library)
+    const std::string path = info.dli_fname ? info.dli_fname : "";
+    auto& modules = Registry().modules;
+    for (auto& module : modules) {
+        if (module->base == info.dli_fbase && !module->library && module->path == path)
             return module->handle;
     }
+    // Another file at a module's address means that module's file was unloaded: its handle goes.
+    modules.erase(std::remove_if(modules.begin(), modules.end(),
+                      [&info](const std::unique_ptr<Module>& module) {
+                          return module->base == info.dli_fbase && !module->library;
+                      }),
+        modules.end());
     const ResourceTable* resources = nullptr;
     if (void* library = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD)) {
         resources = ResourcesOf(library);
         dlclose(library);
     }
-    return AddModule(info.dli_fname ? info.dli_fname : "", info.dli_fbase, nullptr, resources).handle;
+    return AddModule(Registry(), path, info.dli_fbase, nullptr, resources).handle;
 }
 
 DWORD GetModuleFileName(HMODULE handle, char* buffer, DWORD size)
@@ -131,7 +156,7 @@ HINSTANCE AfxLoadLibrary(LPCTSTR path)
     link_map* map = nullptr;
     if (dlinfo(library, RTLD_DI_LINKMAP, &map) == 0 && map)
         base = reinterpret_cast<const void*>(map->l_addr);
-    return AddModule(path, base, library, ResourcesOf(library)).handle;
+    return AddModule(Registry(), path, base, library, ResourcesOf(library)).handle;
 }
 
 BOOL AfxFreeLibrary(HINSTANCE handle)
@@ -163,10 +188,9 @@ BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module)
 void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state)
 {
     auto& libraries = Registry().extensionLibraries;
-    libraries.erase(std::remove_if(libraries.begin(), libraries.end(),
-                        [&state](const std::unique_ptr<CDynLinkLibrary>& library) {
-                            return library->ExtensionModule() == &state;
-                        }),
+    libraries.erase(
+        std::remove_if(libraries.begin(), libraries.end(),
+            [&state](const std::unique_ptr<CDynLinkLibrary>& library) { return library->ExtensionModule() == &state; }),
         libraries.end());
     state = AFX_EXTENSION_MODULE {};
 }

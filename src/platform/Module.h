@@ -19,7 +19,7 @@ TQ6_PLATFORM_API DWORD GetModuleFileName(HMODULE module, char* buffer, DWORD siz
 TQ6_PLATFORM_API HINSTANCE AfxLoadLibrary(LPCTSTR path);
 TQ6_PLATFORM_API BOOL AfxFreeLibrary(HINSTANCE library);
 
-// MFC's current resource module of the running module state; null until someone sets it.
+// MFC's current resource module of the running module state; at first the running program's module.
 TQ6_PLATFORM_API HINSTANCE AfxGetResourceHandle();
 TQ6_PLATFORM_API void AfxSetResourceHandle(HINSTANCE module);
 

@@ -4,6 +4,7 @@
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
 #include "platform/Module.h"
+#include "util/TemporaryDirectory.h"
 
 #include <cstring>
 #include <dlfcn.h>
@@ -142,8 +143,8 @@ TEST_F(PluginApiTest, InitialProjectPathIsCopiedWithinTheHostsBuffer)
     struct Case {
         int index;
         std::string expected;
-    } cases[] = { { 1, "" }, { 10, full.substr(0, 8) }, { 0, "" }, { -5, "" },
-        { static_cast<int>(full.size()) + 2, full } };
+    } cases[]
+        = { { 1, "" }, { 10, full.substr(0, 8) }, { 0, "" }, { -5, "" }, { static_cast<int>(full.size()) + 2, full } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         char buffer[512];
@@ -160,8 +161,8 @@ TEST_F(PluginApiTest, InitialProjectPathIsCopiedWithinTheHostsBuffer)
 
 TEST_F(PluginApiTest, InitialProjectPathOfAnUnlistedChipOrTargetIsNotWritten)
 {
-    for (auto [chip, target] : { std::pair { "STM32F999", "-" }, std::pair { "STM32F746NG", "DISCO" },
-             std::pair { "stm32f746ng", "-" } }) {
+    for (auto [chip, target] :
+        { std::pair { "STM32F999", "-" }, std::pair { "STM32F746NG", "DISCO" }, std::pair { "stm32f746ng", "-" } }) {
         SCOPED_TRACE(chip);
         ASSERT_EQ(plugin.Start(chip, target), 0);
         char buffer[64] = "untouched";
@@ -240,8 +241,8 @@ TEST(PluginLanguage, AMissingLanguageLibraryKeepsJapanese)
 
 TEST(PluginInformation, VersionTextsOfAPluginInstalledUnderALongPath)
 {
-    const auto directory = std::filesystem::temp_directory_path() / "tq6-long-path-test";
-    auto installation = directory;
+    const TemporaryDirectory directory;
+    std::filesystem::path installation = directory.Path();
     for (char part : { 'a', 'b', 'c' })
         installation /= std::string(120, part);
     std::filesystem::create_directories(installation);
@@ -256,5 +257,4 @@ TEST(PluginInformation, VersionTextsOfAPluginInstalledUnderALongPath)
         EXPECT_STREQ(info.fileVersion, "1.0.0.0");
         EXPECT_STRNE(info.productName, "");
     }
-    std::filesystem::remove_all(directory);
 }

@@ -13,7 +13,8 @@ TEST(CodePage, ConvertsJapaneseBothWays)
 
 TEST(CodePage, KeepsBytesThatCannotBeConverted)
 {
-    const std::string broken = "a\xFF\xFE" "b";
+    const std::string broken = "a\xFF\xFE"
+                               "b";
     EXPECT_FALSE(ConvertUtf8ToCp932(broken).has_value());
     EXPECT_EQ(Utf8ToCp932(broken), broken);
     const std::string emoji = "\xF0\x9F\x98\x80"; // no Shift_JIS form
