@@ -14,17 +14,17 @@ using AFX_PMSG_NOTIFY = void (CCmdTarget::*)(NMHDR*, LRESULT*);
 
 // How a message map entry's handler is called.
 enum class MessageSignature {
-    End,       // ends the table
-    Void,      // void Handler()
+    End, // ends the table
+    Void, // void Handler()
     WindowPos, // void Handler(WINDOWPOS*)
-    Notify,    // void Handler(NMHDR*, LRESULT*)
+    Notify, // void Handler(NMHDR*, LRESULT*)
 };
 
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage; // window message; WM_COMMAND or WM_NOTIFY for control notifications
-    UINT nCode;    // notification code
-    UINT nID;      // first control id
-    UINT nLastID;  // last control id
+    UINT nCode; // notification code
+    UINT nID; // first control id
+    UINT nLastID; // last control id
     MessageSignature nSig;
     AFX_PMSG pfn = nullptr;
     AFX_PMSG_WINDOWPOS pfnWindowPos = nullptr;
@@ -61,39 +61,56 @@ protected:
 
     // The first entry of the map chain that takes the message, code and id; null when none does.
     const AFX_MSGMAP_ENTRY* FindMessageEntry(UINT message, UINT code, UINT id) const;
+    // Calls a message handler. An exception stops at this boundary: a line on standard error, and
+    // FALSE, so that the message counts as not handled.
+    template <typename Call> static BOOL CallHandler(Call call) noexcept
+    {
+        try {
+            call();
+            return TRUE;
+        } catch (...) {
+            ReportHandlerException();
+            return FALSE;
+        }
+    }
+
+private:
+    static void ReportHandlerException() noexcept; // of the exception being handled
 };
 
-#define DECLARE_MESSAGE_MAP()                                                                                         \
+#define DECLARE_MESSAGE_MAP()                                                                                          \
 protected:                                                                                                             \
     static const AFX_MSGMAP* GetThisMessageMap();                                                                      \
     const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                        \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }                                 \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                         \
+    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }                                  \
     const AFX_MSGMAP* theClass::GetThisMessageMap()                                                                    \
     {                                                                                                                  \
         using ThisClass [[maybe_unused]] = theClass;                                                                   \
         using TheBaseClass = baseClass;                                                                                \
         static const AFX_MSGMAP_ENTRY entries[] = {
 
-#define END_MESSAGE_MAP()                                                                                             \
-    { 0, 0, 0, 0, MessageSignature::End }                                                                              \
+#define END_MESSAGE_MAP()                                                                                              \
+    {                                                                                                                  \
+        0, 0, 0, 0, MessageSignature::End                                                                              \
+    }                                                                                                                  \
     }                                                                                                                  \
     ;                                                                                                                  \
     static const AFX_MSGMAP map = { &TheBaseClass::GetThisMessageMap, &entries[0] };                                   \
     return &map;                                                                                                       \
     }
 
-#define ON_WM_WINDOWPOSCHANGING()                                                                                     \
+#define ON_WM_WINDOWPOSCHANGING()                                                                                      \
     { WM_WINDOWPOSCHANGING, 0, 0, 0, MessageSignature::WindowPos, nullptr,                                             \
         static_cast<AFX_PMSG_WINDOWPOS>(&ThisClass::OnWindowPosChanging) },
 
-#define ON_CONTROL(code, id, handler)                                                                                 \
+#define ON_CONTROL(code, id, handler)                                                                                  \
     { WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id), MessageSignature::Void,       \
         static_cast<AFX_PMSG>(&ThisClass::handler) },
 
 #define ON_COMMAND(id, handler) ON_CONTROL(CN_COMMAND, id, handler)
 
-#define ON_NOTIFY(code, id, handler)                                                                                  \
+#define ON_NOTIFY(code, id, handler)                                                                                   \
     { WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id), MessageSignature::Notify,      \
         nullptr, nullptr, static_cast<AFX_PMSG_NOTIFY>(&ThisClass::handler) },

@@ -239,8 +239,8 @@ BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT
     return CreateEx(0, className, windowName, style, rect, parent, id, context);
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
-    CWnd* parent, UINT id, CCreateContext* context)
+BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+    UINT id, CCreateContext* context)
 {
     if (Find(m_hWnd))
         return FALSE;
@@ -462,19 +462,18 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message, 0, 0);
     if (!entry)
         return FALSE;
-    if (entry->nSig == MessageSignature::WindowPos) {
-        (this->*entry->pfnWindowPos)(reinterpret_cast<WINDOWPOS*>(lParam));
-    } else {
-        (this->*entry->pfn)();
-    }
-    *result = 0;
-    return TRUE;
+    BOOL handled = CallHandler([&] {
+        if (entry->nSig == MessageSignature::WindowPos)
+            (this->*entry->pfnWindowPos)(reinterpret_cast<WINDOWPOS*>(lParam));
+        else
+            (this->*entry->pfn)();
+    });
+    if (handled)
+        *result = 0;
+    return handled;
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
-{
-    return OnCmdMsg(LOWORD(wParam), HIWORD(wParam), nullptr, nullptr);
-}
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) { return OnCmdMsg(LOWORD(wParam), HIWORD(wParam), nullptr, nullptr); }
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result)
 {
@@ -484,8 +483,7 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result)
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom));
     if (!entry || entry->nSig != MessageSignature::Notify)
         return FALSE;
-    (this->*entry->pfnNotify)(const_cast<NMHDR*>(header), result);
-    return TRUE;
+    return CallHandler([&] { (this->*entry->pfnNotify)(const_cast<NMHDR*>(header), result); });
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
