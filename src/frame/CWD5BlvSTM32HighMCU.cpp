@@ -7,7 +7,10 @@
 #include "frame/PluginModule.h"
 #include "gui/CKOVApFormView.h"
 #include "platform/CFrameWnd.h"
+#include "platform/Images.h"
 #include "platform/MessageBox.h"
+#include "platform/Module.h"
+#include "platform/ResourceModule.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 #include "util/PathUtilities.h"
 
@@ -204,8 +207,8 @@ int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* da
         auto* command = static_cast<PageCommand*>(data);
         if (!view || !command)
             return 0;
-        return view->OnCmdMsg(command->id, command->code, command->extra,
-            static_cast<AFX_CMDHANDLERINFO*>(command->handlerInfo));
+        return view->OnCmdMsg(
+            command->id, command->code, command->extra, static_cast<AFX_CMDHANDLERINFO*>(command->handlerInfo));
     }
     case RequestPageCount:
         if (!data)

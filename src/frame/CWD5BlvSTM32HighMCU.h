@@ -41,14 +41,13 @@ public:
     virtual bool LoadChipDescription();
     // Reads the chip identity from the first CPU element of a project file; a file that cannot be read
     // leaves the texts as they are.
-    virtual void ReadChipIdentity(const std::string& path, std::string& vendor, std::string& chipName,
-        std::string& target);
+    virtual void ReadChipIdentity(
+        const std::string& path, std::string& vendor, std::string& chipName, std::string& target);
 
     const std::string& GetVendor() const { return m_vendor; }
     const std::string& GetChipName() const { return m_chipName; }
     const std::string& GetTarget() const { return m_target; }
     const ChipList& GetChipList() const { return m_chipList; }
-    HINSTANCE GetLanguageLibrary() const { return m_languageLibrary; }
     GUI::CKOVApFormManager& GetFormManager() { return m_formManager; }
 
 protected:

@@ -1,5 +1,6 @@
 #include "frame/PluginModule.h"
 
+#include "platform/Module.h"
 #include "util/PathUtilities.h"
 
 namespace {

@@ -6,30 +6,46 @@
 
 namespace {
 
+// An iconv descriptor, closed on every path out of a conversion, a failed allocation's included.
+class Converter {
+public:
+    Converter(const char* to, const char* from)
+        : m_descriptor(iconv_open(to, from))
+    {
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    ~Converter()
+    {
+        if (IsOpen())
+            iconv_close(m_descriptor);
+    }
+
+    bool IsOpen() const { return m_descriptor != reinterpret_cast<iconv_t>(-1); }
+    iconv_t Descriptor() const { return m_descriptor; }
+
+private:
+    iconv_t m_descriptor;
+};
+
 std::optional<std::string> Convert(const char* to, const char* from, const std::string& text)
 {
-    iconv_t converter = iconv_open(to, from);
-    if (converter == reinterpret_cast<iconv_t>(-1))
+    const Converter converter(to, from);
+    if (!converter.IsOpen())
         return std::nullopt;
     std::string result;
     std::vector<char> input(text.begin(), text.end());
     char* in = input.data();
     std::size_t inLeft = input.size();
     char buffer[256];
-    bool ok = true;
     while (inLeft > 0) {
         char* out = buffer;
         std::size_t outLeft = sizeof buffer;
-        std::size_t done = iconv(converter, &in, &inLeft, &out, &outLeft);
+        std::size_t done = iconv(converter.Descriptor(), &in, &inLeft, &out, &outLeft);
         result.append(buffer, static_cast<std::size_t>(out - buffer));
-        if (done == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            ok = false;
-            break;
-        }
+        if (done == static_cast<std::size_t>(-1) && errno != E2BIG)
+            return std::nullopt;
     }
-    iconv_close(converter);
-    if (!ok)
-        return std::nullopt;
     return result;
 }
 

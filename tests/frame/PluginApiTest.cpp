@@ -2,8 +2,9 @@
 #include "PluginLoader.h"
 
 #include "platform/CodePage.h"
+#include "platform/Images.h"
 #include "platform/MessageBox.h"
-#include "platform/Module.h"
+#include "platform/ResourceModule.h"
 #include "util/TemporaryDirectory.h"
 
 #include <cstring>
@@ -79,12 +80,9 @@ TEST_F(PluginApiTest, EntriesAnswerTheirDefaultsBeforeStartAndAfterFinish)
 
 TEST_F(PluginApiTest, TheTableIsOneStaticTableInItsOrder)
 {
-    PluginApiTable* again = nullptr;
-    void* library = dlopen(TQ6_BIN_DIR "/stm32f7.so", RTLD_NOW | RTLD_NOLOAD);
-    ASSERT_NE(library, nullptr);
-    again = reinterpret_cast<GetPluginApiFunction>(dlsym(library, "GetPluginApi"))();
-    dlclose(library);
-    EXPECT_EQ(again, plugin.table);
+    const LibraryHandle library(TQ6_BIN_DIR "/stm32f7.so", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_TRUE(library);
+    EXPECT_EQ(reinterpret_cast<GetPluginApiFunction>(library.Symbol("GetPluginApi"))(), plugin.table);
     ASSERT_EQ(plugin.Start("STM32F746NG", "-"), 0);
     auto* words = reinterpret_cast<void**>(plugin.table);
     EXPECT_EQ(words[0], reinterpret_cast<void*>(plugin.table->getApiVersion));

@@ -1,6 +1,10 @@
 #include "platform/CodePage.h"
 
+#include "FailingAllocator.h"
+
 #include <gtest/gtest.h>
+
+#include <new>
 
 TEST(CodePage, ConvertsJapaneseBothWays)
 {
@@ -19,4 +23,23 @@ TEST(CodePage, KeepsBytesThatCannotBeConverted)
     EXPECT_EQ(Utf8ToCp932(broken), broken);
     const std::string emoji = "\xF0\x9F\x98\x80"; // no Shift_JIS form
     EXPECT_EQ(Utf8ToCp932(emoji), emoji);
+}
+
+// A descriptor left open would show as a leak under the address sanitizer.
+TEST(CodePage, AFailedAllocationInAConversionThrowsAndClosesItsDescriptor)
+{
+    const std::string text(1000, 'a');
+    for (int allowed = 0;; ++allowed) {
+        FailAllocationAfter(allowed);
+        std::optional<std::string> converted;
+        try {
+            converted = ConvertUtf8ToCp932(text);
+        } catch (const std::bad_alloc&) {
+        }
+        if (!StopFailingAllocations()) {
+            EXPECT_EQ(converted, text) << "after " << allowed;
+            break;
+        }
+        EXPECT_FALSE(converted.has_value());
+    }
 }

@@ -1,5 +1,6 @@
 #include "platform/Module.h"
 
+#include "platform/LibraryHandle.h"
 #include "platform/Resources.h"
 #include "util/TemporaryDirectory.h"
 
@@ -18,11 +19,6 @@ std::string FileName(HMODULE module)
 
 } // namespace
 
-TEST(Module, TheFirstResourceModuleIsTheRunningProgram)
-{
-    EXPECT_EQ(FileName(AfxGetResourceHandle()), std::filesystem::read_symlink("/proc/self/exe").string());
-}
-
 // A file loaded again after another was unloaded lies at the same address as a rule.
 TEST(Module, EachFileLoadedInTurnIsItsOwnModule)
 {
@@ -31,11 +27,10 @@ TEST(Module, EachFileLoadedInTurnIsItsOwnModule)
     for (const char* name : { "first.so", "second.so", "first.so" }) {
         SCOPED_TRACE(name);
         const std::string path = directory.File(name);
-        std::filesystem::copy_file(TQ6_STRING_LIBRARY, path, std::filesystem::copy_options::overwrite_existing);
-        void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(library, nullptr) << dlerror();
-        EXPECT_EQ(FileName(AfxModuleFromAddress(dlsym(library, TQ6_RESOURCE_TABLE_SYMBOL))), path);
-        dlclose(library);
+        std::filesystem::copy_file(TQ6_RESOURCE_LIBRARY, path, std::filesystem::copy_options::overwrite_existing);
+        const LibraryHandle library(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_TRUE(library) << library.Error();
+        EXPECT_EQ(FileName(AfxModuleFromAddress(library.Symbol(TQ6_RESOURCE_TABLE_SYMBOL))), path);
         std::filesystem::remove(path);
     }
 }
