@@ -12,6 +12,8 @@
 #include "description/CKOVASemaphore.h"
 #include "description/CKOVATask.h"
 
+#include <gtest/gtest.h>
+
 #include <tuple>
 
 namespace KernelObjectFields {
@@ -22,6 +24,16 @@ using namespace Kernel::Balvony;
 inline auto BaseFields(const CKOVAKernelObjBase& r)
 {
     return std::tie(r.flag1, r.flag2, r.externalUse, r.name, r.objectName);
+}
+
+// The base part of a new record: flags 1 and 1, no external use, empty name and object name.
+inline void ExpectBaseResetState(const CKOVAKernelObjBase& r)
+{
+    EXPECT_TRUE(r.flag1);
+    EXPECT_TRUE(r.flag2);
+    EXPECT_FALSE(r.externalUse);
+    EXPECT_TRUE(r.name.IsEmpty());
+    EXPECT_TRUE(r.objectName.IsEmpty());
 }
 
 inline void ChangeBase(CKOVAKernelObjBase& r)
