@@ -26,6 +26,14 @@ int RecordBox(const char* text, const char*, UINT type)
     return IDOK;
 }
 
+// Entry N of the host's table of 32-bit (here pointer-sized) function addresses.
+template <typename Function> Function Entry(const PluginApiTable* table, std::size_t index)
+{
+    Function function = nullptr;
+    std::memcpy(&function, reinterpret_cast<const unsigned char*>(table) + index * sizeof(void*), sizeof function);
+    return function;
+}
+
 void ExpectDefaults(PluginApiTable& table)
 {
     EXPECT_EQ(table.getApiVersion(), 0);
@@ -84,10 +92,12 @@ TEST_F(PluginApiTest, TheTableIsOneStaticTableInItsOrder)
     ASSERT_TRUE(library);
     EXPECT_EQ(reinterpret_cast<GetPluginApiFunction>(library.Symbol("GetPluginApi"))(), plugin.table);
     ASSERT_EQ(plugin.Start("STM32F746NG", "-"), 0);
-    auto* words = reinterpret_cast<void**>(plugin.table);
-    EXPECT_EQ(words[0], reinterpret_cast<void*>(plugin.table->getApiVersion));
-    EXPECT_EQ(words[6], reinterpret_cast<void*>(plugin.table->onHostMessage));
-    EXPECT_EQ(words[16], reinterpret_cast<void*>(plugin.table->reservedQuery));
+    // Entries called by their place in the table, as the host calls them; each answer is that entry's own.
+    EXPECT_EQ(Entry<int (*)()>(plugin.table, 0)(), 110);
+    EXPECT_EQ(Entry<int (*)()>(plugin.table, 2)(), 102);
+    EXPECT_EQ(Entry<int (*)()>(plugin.table, 3)(), 101);
+    EXPECT_EQ(Entry<int (*)(std::uint32_t)>(plugin.table, 10)(0), 0);
+    EXPECT_EQ(Entry<int (*)(std::uint32_t, std::uint32_t)>(plugin.table, 16)(0, 0), 0);
 }
 
 TEST_F(PluginApiTest, DisplayNameAndPluginInformation)
