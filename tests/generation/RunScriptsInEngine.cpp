@@ -5,7 +5,7 @@
 // usage: RunScriptsInEngine RUN_SCRIPTS_LUA DATA_DIR CONFIGURATIONS_FILE CONFIGURATION OUTPUT_DIR
 // The harness takes its arguments from the environment (TQ6_HARNESS_ARG1 to 4); it ends the process with
 // its own exit status.
-#include "documentapi/CKOVApDocument.h"
+#include "documentapi/DocumentStub.h"
 #include "script/CKOVAScriptEngine.h"
 
 #include <lauxlib.h>
@@ -21,7 +21,7 @@
 
 namespace {
 
-class ConfigurationDocument final : public CKOVApDocument {
+class ConfigurationDocument final : public DocumentStub {
 public:
     ConfigurationDocument() = default;
     ~ConfigurationDocument() override
@@ -53,19 +53,6 @@ public:
         lua_settop(m_state, 0);
         return true;
     }
-
-    CKOVAConfigs* GetConfigs() override { return nullptr; }
-    PAVIN::CKOVAPavinSettings* GetSettings() override { return nullptr; }
-    void ReservedHook() override { }
-    void Reset() override { }
-    bool LoadProject(const std::string&) override { return false; }
-    bool SaveProject(const std::string&) override { return false; }
-    bool LoadDescription(const std::string&) override { return false; }
-    int Generate(const std::string&, LogCallback) override { return 0; }
-    int GenerateExtra(std::uint32_t, LogCallback) override { return 0; }
-    bool CheckExtra(std::uint32_t, LogCallback) override { return false; }
-    bool Validate(LogCallback) override { return true; }
-    int PeriphRequest(PeriphQuery*) override { return 0; }
 
     // A plain value answers every index, a table by index; integers answer integer queries (value type 0)
     // and texts text queries.
