@@ -11,6 +11,7 @@ struct NMHDR;
 using AFX_PMSG = void (CCmdTarget::*)();
 using AFX_PMSG_WINDOWPOS = void (CWnd::*)(WINDOWPOS*);
 using AFX_PMSG_NOTIFY = void (CCmdTarget::*)(NMHDR*, LRESULT*);
+using AFX_PMSG_RANGE = void (CCmdTarget::*)(UINT);
 
 // How a message map entry's handler is called.
 enum class MessageSignature {
@@ -18,6 +19,7 @@ enum class MessageSignature {
     Void, // void Handler()
     WindowPos, // void Handler(WINDOWPOS*)
     Notify, // void Handler(NMHDR*, LRESULT*)
+    Range, // void Handler(UINT id), for a range of control ids
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -29,6 +31,7 @@ struct AFX_MSGMAP_ENTRY {
     AFX_PMSG pfn = nullptr;
     AFX_PMSG_WINDOWPOS pfnWindowPos = nullptr;
     AFX_PMSG_NOTIFY pfnNotify = nullptr;
+    AFX_PMSG_RANGE pfnRange = nullptr;
 };
 
 struct AFX_MSGMAP {
@@ -110,6 +113,10 @@ protected:                                                                      
         static_cast<AFX_PMSG>(&ThisClass::handler) },
 
 #define ON_COMMAND(id, handler) ON_CONTROL(CN_COMMAND, id, handler)
+
+#define ON_CONTROL_RANGE(code, firstId, lastId, handler)                                                               \
+    { WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(firstId), static_cast<UINT>(lastId),                      \
+        MessageSignature::Range, nullptr, nullptr, nullptr, static_cast<AFX_PMSG_RANGE>(&ThisClass::handler) },
 
 #define ON_NOTIFY(code, id, handler)                                                                                   \
     { WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id), MessageSignature::Notify,      \

@@ -10,8 +10,28 @@ struct EditState : WindowClassData {
 
 constexpr UINT kLargestLimit = 0x7FFFFFFE; // of a single-line edit control
 
+// The notifications the parent gets of text and focus, as the pages rely on them.
+bool NotifyTextAndFocus(HWND window, UINT message)
+{
+    switch (message) {
+    case WM_SETTEXT:
+        NotifyParent(window, EN_CHANGE); // also for a text set by code, as the platform does
+        return true;
+    case WM_SETFOCUS:
+        NotifyParent(window, EN_SETFOCUS);
+        return true;
+    case WM_KILLFOCUS:
+        NotifyParent(window, EN_KILLFOCUS);
+        return true;
+    default:
+        return false;
+    }
+}
+
 LRESULT EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM)
 {
+    if (NotifyTextAndFocus(window, message))
+        return message == WM_SETTEXT ? TRUE : 0;
     EditState* state = ControlState<EditState>(window);
     if (!state)
         return 0;

@@ -38,5 +38,5 @@ TEST(CEdit, TextSetByTheProgramIsNotCut)
     CString text;
     edit.GetWindowText(text);
     EXPECT_STREQ(text, "123456");
-    EXPECT_EQ(parent.Notifications(), 0);
+    EXPECT_EQ(parent.Notifications(), 1); // EN_CHANGE, as for any text set by the program
 }
