@@ -150,7 +150,8 @@ LRESULT ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case LVM_GETNEXTITEM:
         for (int row = index + 1; IsRow(*state, row); ++row) {
-            if ((state->rows[static_cast<std::size_t>(row)].state & static_cast<UINT>(lParam)) == static_cast<UINT>(lParam))
+            if ((state->rows[static_cast<std::size_t>(row)].state & static_cast<UINT>(lParam))
+                == static_cast<UINT>(lParam))
                 return row;
         }
         return -1;
@@ -159,9 +160,9 @@ LRESULT ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return item ? SetState(window, *state, index, *item) : FALSE;
     }
     case LVM_GETITEMSTATE:
-        return IsRow(*state, index) ? static_cast<LRESULT>(state->rows[static_cast<std::size_t>(index)].state
-                                                           & static_cast<UINT>(lParam))
-                                    : 0;
+        return IsRow(*state, index)
+            ? static_cast<LRESULT>(state->rows[static_cast<std::size_t>(index)].state & static_cast<UINT>(lParam))
+            : 0;
     case LVM_SETEXTENDEDLISTVIEWSTYLE: {
         DWORD previous = state->extendedStyle;
         DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu; // a mask of 0 changes every style

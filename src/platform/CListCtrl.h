@@ -96,6 +96,5 @@ public:
     CMFCListCtrl() = default;
 };
 
-
 // What a double click on the row does: the row becomes the selection and the parent gets NM_DBLCLK.
 TQ6_PLATFORM_API void ListViewDoubleClick(HWND list, int row);

@@ -1,7 +1,7 @@
 #include "platform/ResourceModule.h"
 
-#include "platform/CodePage.h"
 #include "platform/CSpinButtonCtrl.h"
+#include "platform/CodePage.h"
 #include "platform/ModuleRegistry.h"
 #include "platform/Resources.h"
 
