@@ -27,6 +27,7 @@ public:
     UINT TemplateId() const { return m_templateId; }
     // The result given to EndDialog; 0 while the dialog has not ended.
     int ModalResult() const { return m_modalResult; }
+    bool HasEnded() const { return m_ended; } // EndDialog has run since the dialog was made
     void EndDialog(int result);
 
     // Attaches the controls to their members (UpdateData(FALSE)).
