@@ -55,6 +55,7 @@ BOOL CPropertySheet::SetActivePage(int index)
         return FALSE;
     if (previous)
         previous->ShowWindow(SW_HIDE);
+    page->EnableWindow(TRUE); // a page's template starts it disabled until the sheet shows it
     page->ShowWindow(SW_SHOW);
     m_activeIndex = index;
     return TRUE;
