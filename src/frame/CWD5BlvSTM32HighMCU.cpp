@@ -18,6 +18,7 @@
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 #include "util/PathUtilities.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
@@ -359,7 +360,9 @@ bool CWD5BlvSTM32HighMCU::BuildPages()
 {
     m_formManager.SetFrame(m_hostMainFrame);
     auto* settings = dynamic_cast<const CStm32HighMcuSettings*>(m_document->GetSettings());
-    const int ports = settings ? settings->GetPeripheralCount("port") : 0;
+    // The register image has ports A to K; a description that claims more gets no page past K.
+    const int ports
+        = std::min(settings ? settings->GetPeripheralCount("port") : 0, static_cast<int>(CGpioCtrl::kPortCount));
     CKOVApStaticModuleResource resources;
     try {
         auto title = [](UINT id) {
