@@ -185,22 +185,23 @@ void CGpioView::SaveToConfig()
     for (int pin = 0; pin < kPinCount; ++pin) {
         const auto index = static_cast<std::size_t>(pin);
         const auto shift = static_cast<unsigned>(2 * pin);
-        // A combo without a selection keeps its bits, as its fallback of -1 says.
-        if (std::int32_t value = SelectedValue(m_modeCombos[index], mode, -1); mode && value >= 0) {
-            auto v = static_cast<std::uint32_t>(value);
+        // A combo without a selection or its description keeps its bits.
+        if (std::optional<std::int32_t> value = SelectedValue(m_modeCombos[index], mode)) {
+            auto v = static_cast<std::uint32_t>(*value);
             SetField(gpio.moder[port], shift, 3, (v / 32) % 4);
             SetField(gpio.otyper[port], static_cast<unsigned>(pin), 1, (v / 16) % 2);
             SetField(gpio.pupdr[port], shift, 3, v % 4);
         }
         const auto* function = FunctionDescription(pin);
-        if (std::int32_t value = SelectedValue(m_functionCombos[index], function, -1); function && value >= 0) {
+        if (std::optional<std::int32_t> value = SelectedValue(m_functionCombos[index], function)) {
             if (pin < 8)
-                SetField(gpio.afrl[port], static_cast<unsigned>(4 * pin), 0xF, static_cast<std::uint32_t>(value));
+                SetField(gpio.afrl[port], static_cast<unsigned>(4 * pin), 0xF, static_cast<std::uint32_t>(*value));
             else
-                SetField(gpio.afrh[port], static_cast<unsigned>(4 * (pin - 8)), 0xF, static_cast<std::uint32_t>(value));
+                SetField(
+                    gpio.afrh[port], static_cast<unsigned>(4 * (pin - 8)), 0xF, static_cast<std::uint32_t>(*value));
         }
-        if (std::int32_t value = SelectedValue(m_speedCombos[index], speed, -1); speed && value >= 0)
-            SetField(gpio.ospeedr[port], shift, 3, static_cast<std::uint32_t>(value));
+        if (std::optional<std::int32_t> value = SelectedValue(m_speedCombos[index], speed))
+            SetField(gpio.ospeedr[port], shift, 3, static_cast<std::uint32_t>(*value));
         SetField(gpio.odr[port], static_cast<unsigned>(pin), 1,
             m_valueRadios[2 * index + 1].GetCheck() == BST_CHECKED ? 1 : 0);
     }
@@ -213,7 +214,7 @@ void CGpioView::UpdatePinEnables(int pin)
     const auto index = static_cast<std::size_t>(pin);
     const auto* function = FunctionDescription(pin);
     const bool usable = function && function->Enabled();
-    const auto mode = static_cast<std::uint32_t>(SelectedValue(m_modeCombos[index], ModeDescription(), 0));
+    const auto mode = static_cast<std::uint32_t>(SelectedValue(m_modeCombos[index], ModeDescription()).value_or(0));
     const std::uint32_t portMode = (mode / 32) % 4;
     m_modeCombos[index].EnableWindow(usable ? TRUE : FALSE);
     m_functionCombos[index].EnableWindow(usable && portMode == kPortModeAlternate ? TRUE : FALSE);

@@ -263,7 +263,7 @@ void CPageClockSystem::SaveToConfig()
     UpdateFrequencies();
     CClock& clock = m_document->Configs().clock;
     auto value = [this](const CComboBox& combo, const char* symbol, const char* control, std::int32_t fallback) {
-        return SelectedValue(combo, Combo(symbol, control), fallback);
+        return SelectedValue(combo, Combo(symbol, control)).value_or(fallback);
     };
     clock.hse = StringToUInt64(TrimmedText(m_hseEdit));
     clock.hsebyp = value(m_hseBypass, "CFG_STM32F_CLOCK_HSEBYP", "IDC_CMB_HSEBYP", 0);

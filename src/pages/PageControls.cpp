@@ -46,10 +46,10 @@ void SelectByData(CComboBox& combo, const PAVIN::CKOVAPavinComboBox* description
     combo.SetCurSel(static_cast<int>(found));
 }
 
-std::int32_t SelectedValue(const CComboBox& combo, const PAVIN::CKOVAPavinComboBox* description, std::int32_t fallback)
+std::optional<std::int32_t> SelectedValue(const CComboBox& combo, const PAVIN::CKOVAPavinComboBox* description)
 {
     int selection = combo.GetCurSel();
     if (!description || selection < 0 || static_cast<std::size_t>(selection) >= description->Items().size())
-        return fallback;
+        return std::nullopt;
     return PAVIN::GetItemInt(description->Items()[static_cast<std::size_t>(selection)]);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class CComboBox;
@@ -24,6 +25,6 @@ std::int32_t ReadSelectedText(const CComboBox& combo);
 // by its text, which may begin another item's text); the first item when none has the value or
 // there is no description. The parent is not notified.
 void SelectByData(CComboBox& combo, const PAVIN::CKOVAPavinComboBox* description, std::uint32_t value);
-// The data value of the description's item at the combo's selection; the fallback without a
-// description, a selection, or an item at that position.
-std::int32_t SelectedValue(const CComboBox& combo, const PAVIN::CKOVAPavinComboBox* description, std::int32_t fallback);
+// The data value of the description's item at the combo's selection; empty without a description,
+// a selection, or an item at that position.
+std::optional<std::int32_t> SelectedValue(const CComboBox& combo, const PAVIN::CKOVAPavinComboBox* description);
