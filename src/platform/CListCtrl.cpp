@@ -40,11 +40,6 @@ void CopyText(const std::string& text, LPTSTR buffer, int capacity)
 
 LRESULT SetState(HWND window, ListState& state, int item, const LVITEM& change)
 {
-    auto apply = [&](Row& row) { row.state = (row.state & ~change.stateMask) | (change.state & change.stateMask); };
-    if (item == -1) {
-        std::for_each(state.rows.begin(), state.rows.end(), apply);
-        return TRUE;
-    }
     if (!IsRow(state, item))
         return FALSE;
     bool selects = (change.stateMask & LVIS_SELECTED) && (change.state & LVIS_SELECTED);
@@ -52,7 +47,8 @@ LRESULT SetState(HWND window, ListState& state, int item, const LVITEM& change)
         for (Row& row : state.rows)
             row.state &= ~LVIS_SELECTED;
     }
-    apply(state.rows[static_cast<std::size_t>(item)]);
+    Row& row = state.rows[static_cast<std::size_t>(item)];
+    row.state = (row.state & ~change.stateMask) | (change.state & change.stateMask);
     return TRUE;
 }
 
@@ -159,10 +155,6 @@ LRESULT ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         auto* item = reinterpret_cast<const LVITEM*>(lParam);
         return item ? SetState(window, *state, index, *item) : FALSE;
     }
-    case LVM_GETITEMSTATE:
-        return IsRow(*state, index)
-            ? static_cast<LRESULT>(state->rows[static_cast<std::size_t>(index)].state & static_cast<UINT>(lParam))
-            : 0;
     case LVM_SETEXTENDEDLISTVIEWSTYLE: {
         DWORD previous = state->extendedStyle;
         DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu; // a mask of 0 changes every style
@@ -199,12 +191,6 @@ int CListCtrl::GetNextItem(int start, UINT flags) const
 {
     return static_cast<int>(
         ::SendMessage(m_hWnd, LVM_GETNEXTITEM, static_cast<WPARAM>(start), static_cast<LPARAM>(flags)));
-}
-
-UINT CListCtrl::GetItemState(int item, UINT mask) const
-{
-    return static_cast<UINT>(
-        ::SendMessage(m_hWnd, LVM_GETITEMSTATE, static_cast<WPARAM>(item), static_cast<LPARAM>(mask)));
 }
 
 DWORD CListCtrl::GetExtendedStyle() const

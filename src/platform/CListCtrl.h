@@ -15,7 +15,6 @@ constexpr UINT LVM_GETCOLUMN = LVM_FIRST + 25;
 constexpr UINT LVM_DELETECOLUMN = LVM_FIRST + 28;
 constexpr UINT LVM_GETHEADER = LVM_FIRST + 31;
 constexpr UINT LVM_SETITEMSTATE = LVM_FIRST + 43;
-constexpr UINT LVM_GETITEMSTATE = LVM_FIRST + 44;
 constexpr UINT LVM_SETEXTENDEDLISTVIEWSTYLE = LVM_FIRST + 54;
 constexpr UINT LVM_GETEXTENDEDLISTVIEWSTYLE = LVM_FIRST + 55;
 constexpr UINT LVM_INSERTITEM = LVM_FIRST + 77;
@@ -31,7 +30,6 @@ constexpr DWORD LVS_NOSORTHEADER = 0x8000;
 constexpr DWORD LVS_EX_GRIDLINES = 0x0001;
 constexpr DWORD LVS_EX_FULLROWSELECT = 0x0020;
 constexpr UINT LVIS_SELECTED = 0x0002;
-constexpr UINT LVNI_ALL = 0x0000;
 constexpr UINT LVNI_SELECTED = 0x0002;
 constexpr int LVCFMT_LEFT = 0x0000;
 constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
@@ -69,7 +67,6 @@ public:
     CString GetItemText(int item, int subItem) const; // empty outside the list
     // The next row after start (-1: from the first) that has the flags' state; -1 when none.
     int GetNextItem(int start, UINT flags) const;
-    UINT GetItemState(int item, UINT mask) const;
     DWORD GetExtendedStyle() const;
     // The header control of the columns, its item count the number of columns; null without a window.
     CHeaderCtrl* GetHeaderCtrl() const;

@@ -6,7 +6,6 @@
 // Static styles.
 constexpr DWORD SS_LEFT = 0x0000;
 constexpr DWORD SS_BLACKFRAME = 0x0007;
-constexpr DWORD SS_TYPEMASK = 0x001F;
 
 class TQ6_PLATFORM_API CStatic : public CWnd {
 public:
