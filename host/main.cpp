@@ -89,6 +89,8 @@ constexpr const char* kUsage
       "Runs the commands (from -e, else the commands file, else standard input) against the plug-in:\n"
       "  info, new, open [FILE], open-chip FILE, save FILE, generate DIR, validate,\n"
       "  param NAME [INDEX] [int|text], init-project, pages, activate N, store, memusage, start, finish\n"
+      "and on the active page or the open dialog: show, set ID TEXT, leave ID, click ID, select ID INDEX,\n"
+      "  dblclick ID ROW, tab N, ok, cancel\n"
       "Exit status: 0 when every command succeeded, 1 when a command failed or the plug-in showed an error\n"
       "or warning box or logged an error, 2 on a usage error, an unreadable commands file or a plug-in that\n"
       "cannot be loaded.\n";
