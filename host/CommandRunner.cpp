@@ -191,8 +191,16 @@ CommandResult CommandRunner::Run(const std::string& line)
     if (std::optional<CommandResult> result = RunPageCommand(words, line))
         return *result;
     if (!m_dialogs.empty()) {
-        PrintLine(command + ": refused: a dialog is open");
-        return CommandResult::Failed;
+        static const char* const kHostCommands[]
+            = { "info", "new", "open", "open-chip", "save", "generate", "validate", "param", "objects", "periph",
+                  "periph-net", "init-project", "pages", "activate", "store", "memusage", "start", "finish" };
+        for (const char* known : kHostCommands) {
+            if (command == known) {
+                PrintLine(command + ": refused: a dialog is open");
+                return CommandResult::Failed;
+            }
+        }
+        return CommandResult::NotUnderstood;
     }
     if (command == "new" || command == "open" || command == "open-chip")
         m_activePage = -1; // the pages are made anew and none is shown

@@ -48,7 +48,9 @@ BOOL CPropertySheet::SetActivePage(int index)
     CPropertyPage* page = GetPage(index);
     if (!page)
         return FALSE;
-    CPropertyPage* previous = index == m_activeIndex ? nullptr : GetPage(m_activeIndex);
+    if (index == m_activeIndex)
+        return TRUE; // the tab already shown: nothing changes hands
+    CPropertyPage* previous = GetPage(m_activeIndex);
     if (previous && !previous->OnKillActive())
         return FALSE;
     if (!page->OnSetActive())

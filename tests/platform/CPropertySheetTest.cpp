@@ -60,6 +60,7 @@ TEST(CPropertySheet, ATabSwitchDeactivatesTheOldPageThenActivatesTheNew)
         EXPECT_TRUE(first.IsWindowVisible() && first.IsWindowEnabled());
         EXPECT_FALSE(second.IsWindowVisible());
 
+        EXPECT_TRUE(sheet.SetActivePage(0)); // the tab already shown: no calls
         EXPECT_EQ(sheet.SendMessage(PSM_SETCURSEL, 1), TRUE);
         EXPECT_EQ(sheet.GetActiveIndex(), 1);
         EXPECT_TRUE(second.IsWindowVisible() && second.IsWindowEnabled());
