@@ -501,8 +501,6 @@ void CWnd::ScreenToClient(RECT* rect) const
     rect->bottom -= own.top;
 }
 
-CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
-
 BOOL CWnd::UpdateData(BOOL save)
 {
     CDataExchange exchange(this, save);

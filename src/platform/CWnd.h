@@ -86,7 +86,6 @@ public:
     void GetClientRect(RECT* rect) const;
     void GetWindowRect(RECT* rect) const; // in screen coordinates: the parents' places added up
     void ScreenToClient(RECT* rect) const;
-    CWnd* SetFocus(); // returns the window that had the focus, null when none had it
     void SetWindowText(LPCTSTR text);
     void GetWindowText(CString& text) const;
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -49,8 +49,8 @@ TEST(CEdit, TheFocusLeavingTellsTheParent)
     CEdit second;
     ASSERT_TRUE(first.Create("EDIT", "", WS_CHILD, RECT {}, &parent, 201));
     ASSERT_TRUE(second.Create("EDIT", "", WS_CHILD, RECT {}, &parent, 202));
-    first.SetFocus();
-    second.SetFocus();
+    SetFocus(first.GetSafeHwnd());
+    SetFocus(second.GetSafeHwnd());
     SetFocus(nullptr);
     EXPECT_EQ(GetFocus(), nullptr);
     const std::vector<ControlParent::Notification> expected { { 201, EN_SETFOCUS }, { 201, EN_KILLFOCUS },
@@ -63,7 +63,7 @@ TEST(CEdit, ADestroyedEditLosesTheFocus)
     ControlParent parent;
     auto edit = std::make_unique<CEdit>();
     ASSERT_TRUE(edit->Create("EDIT", "", WS_CHILD, RECT {}, &parent, 201));
-    edit->SetFocus();
+    SetFocus(edit->GetSafeHwnd());
     edit.reset();
     EXPECT_EQ(GetFocus(), nullptr);
 }
