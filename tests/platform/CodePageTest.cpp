@@ -67,3 +67,15 @@ TEST(CodePage, ComparesLettersWithoutCaseAndDoubleByteCharactersExactly)
         EXPECT_EQ(EqualsIgnoringCase(test.left, test.right), test.equal);
     }
 }
+
+TEST(CodePage, AsciiIsTheSameInBothCodePages)
+{
+    std::string ascii;
+    for (int c = 0; c < 0x80; ++c)
+        ascii += static_cast<char>(c); // the backslash and the tilde too, and a zero
+    EXPECT_EQ(ConvertUtf8ToCp932(ascii), ascii);
+    EXPECT_EQ(ConvertCp932ToUtf8(ascii), ascii);
+    EXPECT_EQ(ConvertUtf8ToCp932(""), "");
+    EXPECT_EQ(ConvertCp932ToUtf8(ascii + "\x82\xa0"), ascii + "\xe3\x81\x82"); // converted whole when not all ASCII
+    EXPECT_EQ(ConvertUtf8ToCp932(ascii + "\xe3\x81\x82"), ascii + "\x82\xa0");
+}
