@@ -1,6 +1,10 @@
 #include "platform/CodePage.h"
 
+#include "FailingAllocator.h"
+
 #include <gtest/gtest.h>
+
+#include <new>
 
 TEST(CodePage, ConvertsJapaneseBothWays)
 {
@@ -78,4 +82,29 @@ TEST(CodePage, AsciiIsTheSameInBothCodePages)
     EXPECT_EQ(ConvertUtf8ToCp932(""), "");
     EXPECT_EQ(ConvertCp932ToUtf8(ascii + "\x82\xa0"), ascii + "\xe3\x81\x82"); // converted whole when not all ASCII
     EXPECT_EQ(ConvertUtf8ToCp932(ascii + "\xe3\x81\x82"), ascii + "\x82\xa0");
+}
+
+// A descriptor left open would show as a leak under the address sanitizer.
+TEST(CodePage, AFailedAllocationInAConversionThrowsAndClosesItsDescriptor)
+{
+    // Not ASCII, which needs no converter.
+    std::string text;
+    std::string expected;
+    for (int i = 0; i < 300; ++i) {
+        text += "\xe3\x81\x82";
+        expected += "\x82\xa0";
+    }
+    for (int allowed = 0;; ++allowed) {
+        FailAllocationAfter(allowed);
+        std::optional<std::string> converted;
+        try {
+            converted = ConvertUtf8ToCp932(text);
+        } catch (const std::bad_alloc&) {
+        }
+        if (!StopFailingAllocations()) {
+            EXPECT_EQ(converted, expected) << "after " << allowed;
+            break;
+        }
+        EXPECT_FALSE(converted.has_value());
+    }
 }
