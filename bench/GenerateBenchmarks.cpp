@@ -1,12 +1,15 @@
 // Generation of each chip with every device used, against running the same scripts in the same order, each
-// list in a state of its own, with the script functions answering constants and the output written to the
-// same directory.
+// list in a state of its own, with the output written to the same directory and the script functions
+// giving fixed answers: the bundled scripts check their inputs and refuse a constant, so each question is
+// answered with what the document said to it once, before the run, with no document asked.
 #include "BareLuaState.h"
 #include "BenchSuite.h"
 
 #include "util/PathUtilities.h"
 
+#include <exception>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -35,16 +38,26 @@ void AddGenerateBenchmarks(BenchSuite& suite)
             for (auto _ : state)
                 host.Table().generate(output.c_str());
         });
-        const std::vector<std::vector<std::string>> lists = suite.documents.at(chip)->ScriptLists();
-        suite.registry.Add(name + "/floor", [lists, output](benchmark::State& state) {
-            for (auto _ : state) {
+        BenchDocument& document = *suite.documents.at(chip);
+        suite.registry.Add(name + "/floor", [&document, output](benchmark::State& state) {
+            const std::vector<std::vector<std::string>> lists = document.ScriptLists();
+            const auto run = [&lists, &output](const std::function<void(BareLuaState&)>& functions) {
                 for (const std::vector<std::string>& list : lists) {
                     BareLuaState lua;
-                    lua.RegisterConstantFunctions();
+                    functions(lua);
                     for (const std::string& script : list)
                         lua.RunFile(script, OutputFile(output, script));
                 }
+            };
+            RecordedAnswers answers;
+            try {
+                run([&](BareLuaState& lua) { lua.RegisterRecordingFunctions(document.Document(), answers); });
+            } catch (const std::exception& exception) {
+                state.SkipWithError(exception.what());
+                return;
             }
+            for (auto _ : state)
+                run([&answers](BareLuaState& lua) { lua.RegisterRecordedFunctions(answers); });
         });
         suite.registry.AddFigure(name, name + "/floor");
     }

@@ -11,7 +11,6 @@
 #include <ext/stdio_filebuf.h>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <unistd.h>
 
@@ -24,18 +23,6 @@ int CountBox(const char* text, const char*, UINT)
     ++s_boxes;
     std::fprintf(stderr, "bench: the plug-in showed a box: %s\n", text);
     return IDOK;
-}
-
-// The generation scripts and copy files that the layout took from bench/fixture/ or made up, one a line.
-std::string FilledIn(const std::string& directory)
-{
-    std::ifstream file(directory + "/bench-fixtures.txt");
-    std::string text;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty())
-            text += (text.empty() ? "" : " ") + line;
-    }
-    return text.empty() ? "none" : text;
 }
 
 std::vector<std::string> BundledChips(const std::string& directory)
@@ -101,7 +88,6 @@ int main(int argc, char** argv)
         std::filesystem::remove_all(work);
         std::filesystem::create_directories(work);
         benchmark::AddCustomContext("plugin_directory", directory);
-        benchmark::AddCustomContext("filled_in_from_bench", FilledIn(directory));
 
         PluginHost host(directory);
         FigureRegistry registry;
