@@ -1,5 +1,6 @@
-// The benchmarks of the plug-in: each figure measured end to end through the plug-in's exports, beside its
-// floor, on the bundled chips. Google Benchmark's flags apply (scripts/bench passes the JSON output file).
+// The benchmarks of the plug-in: each figure measured beside its floor on the bundled chips, end to end
+// through the plug-in's exports where an export reaches the work. Google Benchmark's flags apply (scripts/bench passes
+// the JSON output file).
 #include "BenchSuite.h"
 #include "FigureReporter.h"
 
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <ostream>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
