@@ -78,6 +78,7 @@ constexpr UINT WM_IME_CHAR = 0x0286; // a double-byte character from the input m
 constexpr UINT WM_PASTE = 0x0302;
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_COMMAND = 0x0111;
+constexpr UINT WM_MFC_INITCTRL = 0x0371; // to a control whose dialog resource has init data: its size, the data
 constexpr UINT WM_USER = 0x0400;
 
 // Virtual keys.
