@@ -1,5 +1,6 @@
 #include "util/FileCopy.h"
 
+#include "InjectedFault.h"
 #include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 
@@ -114,7 +116,7 @@ TEST(FileCopy, CopyFileIfNewerReportsAMissingSourceByItsPath)
     EXPECT_EQ(ReadFile(target), "old");
 }
 
-TEST(FileCopy, CopyFileContentsCopiesEveryByte)
+TEST(FileCopy, CopyFileWithTimesCopiesEveryByte)
 {
     TemporaryDirectory directory;
     std::string contents;
@@ -133,14 +135,14 @@ TEST(FileCopy, CopyFileContentsCopiesEveryByte)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         std::string error;
-        EXPECT_TRUE(CopyFileContents(directory.File("source.bin"), test.target, error));
+        EXPECT_TRUE(CopyFileWithTimes(directory.File("source.bin"), test.target, error));
         EXPECT_EQ(error, "");
         EXPECT_EQ(ReadFile(test.target), contents);
     }
     EXPECT_EQ(EntryCount(directory.Path()), 3u);
 }
 
-TEST(FileCopy, CopyFileContentsKeepsTheTargetsLinksAndMode)
+TEST(FileCopy, CopyFileWithTimesKeepsTheTargetsLinksAndMode)
 {
     namespace fs = std::filesystem;
     const struct {
@@ -166,7 +168,7 @@ TEST(FileCopy, CopyFileContentsKeepsTheTargetsLinksAndMode)
             fs::create_hard_link(target, other);
 
         std::string error;
-        EXPECT_TRUE(CopyFileContents(source, target, error)) << error;
+        EXPECT_TRUE(CopyFileWithTimes(source, target, error)) << error;
         EXPECT_EQ(fs::is_symlink(target), test.symbolic);
         EXPECT_EQ(ReadFile(target), "new contents");
         EXPECT_EQ(ReadFile(other), "new contents");
@@ -196,7 +198,7 @@ TEST(FileCopy, FailedCopyLeavesTheTargetAsItWas)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         std::string error;
-        EXPECT_FALSE(CopyFileContents(test.source, test.target, error));
+        EXPECT_FALSE(CopyFileWithTimes(test.source, test.target, error));
         EXPECT_NE(error.find(test.errorNames), std::string::npos) << error;
         EXPECT_EQ(ReadFile(target), "old");
         EXPECT_TRUE(TimesOf(target).modification == kSourceTimes.modification);
@@ -204,7 +206,7 @@ TEST(FileCopy, FailedCopyLeavesTheTargetAsItWas)
     }
 }
 
-TEST(FileCopy, CopyFileTime)
+TEST(FileCopy, CopyFileWithTimesGivesTheSourcesTimes)
 {
     TemporaryDirectory directory;
     std::string source = directory.File("source.c");
@@ -212,10 +214,44 @@ TEST(FileCopy, CopyFileTime)
     WriteFile(source, "a");
     WriteFile(target, "b");
     SetTimes(source, kSourceTimes);
-    EXPECT_TRUE(CopyFileTime(target, source));
-    EXPECT_TRUE(TimesOf(target).access == kSourceTimes.access);
+    std::string error;
+    EXPECT_TRUE(CopyFileWithTimes(source, target, error)) << error;
     EXPECT_TRUE(TimesOf(target).modification == kSourceTimes.modification);
+    EXPECT_TRUE(TimesOf(target).access == TimesOf(source).access) << "as the copy's read left it";
+}
 
-    EXPECT_FALSE(CopyFileTime(target, directory.File("missing.c")));
-    EXPECT_FALSE(CopyFileTime(directory.File("missing.c"), source));
+// A copy whose target cannot take the source's times, at any step of either way, leaves the target as it was,
+// with its own times, and names the target.
+TEST(FileCopy, AFailedTimeStampLeavesTheTargetAsItWas)
+{
+    for (bool hardLink : { false, true }) {
+        SCOPED_TRACE(hardLink ? "in place" : "through a new file");
+        TemporaryDirectory directory;
+        const std::string source = directory.File("source.c");
+        const std::string target = directory.File("target.c");
+        WriteFile(source, "new contents");
+        SetTimes(source, kSourceTimes);
+        WriteFile(target, "old");
+        const Times old { { 1500000000, 1 }, { 1500000000, 2 } };
+        SetTimes(target, old);
+        if (hardLink)
+            std::filesystem::create_hard_link(target, directory.File("other.c"));
+        const TemporaryDirectory backups;
+        ::setenv("TMPDIR", backups.Path().c_str(), 1);
+        std::string error;
+        {
+            const InjectedFault fault(FileStep::Stamp, 1);
+            EXPECT_FALSE(CopyFileIfNewer(source, target, error));
+        }
+        ::unsetenv("TMPDIR");
+        EXPECT_NE(error.find("cannot set the times of \"" + target + "\""), std::string::npos) << error;
+        EXPECT_EQ(ReadFile(target), "old");
+        EXPECT_TRUE(TimesOf(target).modification == old.modification);
+        EXPECT_EQ(EntryCount(directory.Path()), hardLink ? 3u : 2u);
+        EXPECT_EQ(EntryCount(backups.Path()), 0u);
+
+        EXPECT_TRUE(CopyFileIfNewer(source, target, error)) << "the next copy is made";
+        EXPECT_EQ(ReadFile(target), "new contents");
+        EXPECT_TRUE(TimesOf(target).modification == kSourceTimes.modification);
+    }
 }
