@@ -228,8 +228,7 @@ std::string BackupDirectory()
 }
 
 // A complete copy of the old contents, on disk, in the temporary directory; its path, or empty.
-std::string WriteBackup(
-    const FileSystemCalls& calls, const std::string& real, std::string_view old, std::string& error)
+std::string WriteBackup(const FileSystemCalls& calls, const std::string& real, std::string_view old, std::string& error)
 {
     constexpr std::size_t kNameLength = 64; // room for the suffix within any file-name limit
     constexpr const char* kSuffix = ".bak";

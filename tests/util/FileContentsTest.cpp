@@ -1,5 +1,6 @@
 #include "util/FileContents.h"
 
+#include "BackupDirectory.h"
 #include "FileSizeLimit.h"
 #include "InjectedFault.h"
 #include "SmallFileSystem.h"
@@ -53,34 +54,6 @@ struct stat StatusOf(const std::string& path)
     EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
     return status;
 }
-
-// Points the temporary directory, where an in-place write keeps its backup, at a directory of the test's own,
-// or at a directory in it that does not exist.
-class BackupDirectory {
-public:
-    explicit BackupDirectory(const char* missing = nullptr)
-    {
-        const char* old = std::getenv("TMPDIR");
-        m_old = old ? std::optional<std::string>(old) : std::nullopt;
-        ::chmod(m_directory.Path().c_str(), 0777); // an unprivileged child keeps its backup here too
-        ::setenv("TMPDIR", missing ? m_directory.File(missing).c_str() : m_directory.Path().c_str(), 1);
-    }
-    BackupDirectory(const BackupDirectory&) = delete;
-    BackupDirectory& operator=(const BackupDirectory&) = delete;
-    ~BackupDirectory()
-    {
-        if (m_old)
-            ::setenv("TMPDIR", m_old->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-    }
-
-    const TemporaryDirectory& Directory() const { return m_directory; }
-
-private:
-    TemporaryDirectory m_directory;
-    std::optional<std::string> m_old;
-};
 
 // A layout of names in a directory; "project.qpx" is written, the others are how the user reaches the file.
 struct Layout {
@@ -270,7 +243,10 @@ struct OldProject {
     std::size_t entries = 0;
 };
 
-std::optional<FileTimes> TimesOf(const Way& way) { return way.times ? std::optional<FileTimes>(kNewTimes) : std::nullopt; }
+std::optional<FileTimes> TimesOf(const Way& way)
+{
+    return way.times ? std::optional<FileTimes>(kNewTimes) : std::nullopt;
+}
 
 } // namespace
 
@@ -287,7 +263,8 @@ TEST(FileContents, EveryCallOfEveryStepCanFailAndLeavesTheOldFile)
                 calls[static_cast<std::size_t>(step)] = counting.Calls(step);
         }
         // The backup's steps and the file's: every one is made, and only the times' step needs times.
-        const int writes = static_cast<int>((kNew.size() + InjectedFault::kWriteChunk - 1) / InjectedFault::kWriteChunk);
+        const int writes
+            = static_cast<int>((kNew.size() + InjectedFault::kWriteChunk - 1) / InjectedFault::kWriteChunk);
         const int backupWrites
             = static_cast<int>((kOld.size() + InjectedFault::kWriteChunk - 1) / InjectedFault::kWriteChunk);
         EXPECT_EQ(calls[0], writes + (way.inPlace ? backupWrites : 0));

@@ -1,5 +1,6 @@
 #include "util/FileCopy.h"
 
+#include "BackupDirectory.h"
 #include "InjectedFault.h"
 #include "TemporaryDirectory.h"
 
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 
@@ -236,19 +236,17 @@ TEST(FileCopy, AFailedTimeStampLeavesTheTargetAsItWas)
         SetTimes(target, old);
         if (hardLink)
             std::filesystem::create_hard_link(target, directory.File("other.c"));
-        const TemporaryDirectory backups;
-        ::setenv("TMPDIR", backups.Path().c_str(), 1);
+        const BackupDirectory backups;
         std::string error;
         {
             const InjectedFault fault(FileStep::Stamp, 1);
             EXPECT_FALSE(CopyFileIfNewer(source, target, error));
         }
-        ::unsetenv("TMPDIR");
         EXPECT_NE(error.find("cannot set the times of \"" + target + "\""), std::string::npos) << error;
         EXPECT_EQ(ReadFile(target), "old");
         EXPECT_TRUE(TimesOf(target).modification == old.modification);
         EXPECT_EQ(EntryCount(directory.Path()), hardLink ? 3u : 2u);
-        EXPECT_EQ(EntryCount(backups.Path()), 0u);
+        EXPECT_EQ(EntryCount(backups.Directory().Path()), 0u);
 
         EXPECT_TRUE(CopyFileIfNewer(source, target, error)) << "the next copy is made";
         EXPECT_EQ(ReadFile(target), "new contents");

@@ -71,7 +71,8 @@ public:
         s_failures = 0;
         FileSystemCalls& calls = ReplacementCalls();
         calls.write = [](int descriptor, const void* data, size_t size) -> ssize_t {
-            return Fails(FileStep::Write) ? -1 : s_system.write(descriptor, data, size < kWriteChunk ? size : kWriteChunk);
+            return Fails(FileStep::Write) ? -1
+                                          : s_system.write(descriptor, data, size < kWriteChunk ? size : kWriteChunk);
         };
         calls.fsync = [](int descriptor) { return Fails(FileStep::Flush) ? -1 : s_system.fsync(descriptor); };
         calls.setTimes = [](int descriptor, const FileTimes& times) {
@@ -81,9 +82,8 @@ public:
             const int closed = s_system.close(descriptor); // Linux releases the descriptor whatever close says
             return Fails(FileStep::Close) ? -1 : closed;
         };
-        calls.rename = [](const char* from, const char* to) {
-            return Fails(FileStep::Rename) ? -1 : s_system.rename(from, to);
-        };
+        calls.rename
+            = [](const char* from, const char* to) { return Fails(FileStep::Rename) ? -1 : s_system.rename(from, to); };
     }
     InjectedFault(const InjectedFault&) = delete;
     InjectedFault& operator=(const InjectedFault&) = delete;
