@@ -204,10 +204,17 @@ bool SameTime(const struct timespec& left, const FileTime& right)
     return left.tv_sec == right.seconds && left.tv_nsec == right.nanoseconds;
 }
 
+struct timespec SystemTime(const FileTime& time)
+{
+    struct timespec value { };
+    value.tv_sec = static_cast<time_t>(time.seconds);
+    value.tv_nsec = static_cast<long>(time.nanoseconds);
+    return value;
+}
+
 void SetTimes(const std::string& path, const FileTimes& times)
 {
-    const struct timespec values[2] = { { static_cast<time_t>(times.access.seconds), times.access.nanoseconds },
-        { static_cast<time_t>(times.modification.seconds), times.modification.nanoseconds } };
+    const struct timespec values[2] = { SystemTime(times.access), SystemTime(times.modification) };
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), values, 0), 0);
 }
 

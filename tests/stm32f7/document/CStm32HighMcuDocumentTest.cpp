@@ -301,8 +301,10 @@ struct SavedProject {
         fixture.state.styleSheet = cfg.File("x.xsl");
         WriteText(path, kFreshProject);
         WriteText(sheet, kOldSheet);
-        const struct timespec times[2] = { { kOldSheetTimes.access.seconds, 0 },
-            { kOldSheetTimes.modification.seconds, kOldSheetTimes.modification.nanoseconds } };
+        struct timespec times[2] = {};
+        times[0].tv_sec = static_cast<time_t>(kOldSheetTimes.access.seconds);
+        times[1].tv_sec = static_cast<time_t>(kOldSheetTimes.modification.seconds);
+        times[1].tv_nsec = static_cast<long>(kOldSheetTimes.modification.nanoseconds);
         EXPECT_EQ(::utimensat(AT_FDCWD, sheet.c_str(), times, 0), 0);
         if (inPlace) {
             std::filesystem::create_hard_link(path, project.File("other-project"));
