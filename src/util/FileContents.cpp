@@ -258,6 +258,10 @@ FileReplaceResult ReplaceInPlace(const std::string& real, std::string_view conte
         return { Status::WriteError, Failure("read", real) };
     // Written back with the old contents, so that a copy made only when newer is not taken as done.
     const FileTimes oldTimes { TimeOf(status.st_atim), TimeOf(status.st_mtim) };
+    // A file of another owner takes new bytes but not new times: refused before a byte changes, the old file
+    // keeps its times too, and every later copy tries again instead of taking the written-back file as newer.
+    if (times && !Stamp(calls, file.Get(), oldTimes))
+        return { Status::WriteError, Failure("set the times of", real) };
     std::string error;
     const std::string backup = WriteBackup(calls, real, old, error);
     if (backup.empty())

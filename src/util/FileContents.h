@@ -72,6 +72,6 @@ bool ReadFileContents(const std::string& path, std::string& contents, std::strin
 // way leaves no new file behind.
 //
 // Given times, the new contents carry them before they take the path, so that a failure to set them too leaves the
-// old file.
+// old file; in place, a file whose times cannot be set (another user's) is refused before a byte of it changes.
 FileReplaceResult ReplaceFileContents(
     const std::string& path, std::string_view contents, const std::optional<FileTimes>& times = std::nullopt);

@@ -276,7 +276,7 @@ TEST(FileContents, EveryCallOfEveryStepCanFailAndLeavesTheOldFile)
             = static_cast<int>((kOld.size() + InjectedFault::kWriteChunk - 1) / InjectedFault::kWriteChunk);
         EXPECT_EQ(calls[0], writes + (way.inPlace ? backupWrites : 0));
         EXPECT_EQ(calls[1], 2) << "the backup's or the directory's flush, and the file's";
-        EXPECT_EQ(calls[2], way.times ? 1 : 0);
+        EXPECT_EQ(calls[2], way.times ? (way.inPlace ? 2 : 1) : 0) << "in place, the old times are tried first";
         EXPECT_EQ(calls[3], way.inPlace ? 2 : 1);
         EXPECT_EQ(calls[4], way.inPlace ? 0 : 1);
 

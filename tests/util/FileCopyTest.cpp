@@ -3,6 +3,7 @@
 #include "BackupDirectory.h"
 #include "InjectedFault.h"
 #include "TemporaryDirectory.h"
+#include "UnprivilegedProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -252,4 +253,38 @@ TEST(FileCopy, AFailedTimeStampLeavesTheTargetAsItWas)
         EXPECT_EQ(ReadFile(target), "new contents");
         EXPECT_TRUE(TimesOf(target).modification == kSourceTimes.modification);
     }
+}
+
+// The user may write another user's file but not give it times: the copy is refused with the file as it was, times
+// and all, so that the next generation tries again instead of taking it for a newer copy.
+TEST(FileCopy, ATargetThatCannotTakeTheTimesIsLeftAsItWas)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a file of another owner that this user may write needs root to be made";
+    TemporaryDirectory directory; // before the backups change where temporary directories go
+    BackupDirectory backups;
+    const std::string source = directory.File("source.c");
+    const std::string target = directory.File("target.c");
+    WriteFile(source, "new contents");
+    SetTimes(source, kSourceTimes);
+    WriteFile(target, "old");
+    const Times old { { 1500000000, 1 }, { 1500000000, 2 } };
+    SetTimes(target, old);
+    ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(directory.Path().c_str(), 0777), 0);
+    const std::optional<int> status = RunUnprivileged([&] {
+        std::string error;
+        if (CopyFileIfNewer(source, target, error))
+            return 1;
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return error.find("cannot set the times of \"" + target + "\"") == std::string::npos ? 2 : 0;
+    });
+    ::chmod(directory.Path().c_str(), 0700);
+    if (!status)
+        GTEST_SKIP() << "the test cannot give up root";
+    EXPECT_EQ(*status, 0) << "1: the copy succeeded; 2: the error does not name the times";
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_TRUE(TimesOf(target).modification == old.modification);
+    EXPECT_EQ(EntryCount(directory.Path()), 2u);
+    EXPECT_EQ(EntryCount(backups.Directory().Path()), 0u);
 }
