@@ -2,14 +2,18 @@
 
 #include "util/BackupDirectory.h"
 #include "util/InjectedFault.h"
+#include "util/SmallFileSystem.h"
 #include "util/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -373,4 +377,41 @@ TEST(Generation, AFailureAtAnyStepOfACopyKeepsTheOlderFile)
             }
         }
     }
+}
+
+TEST(Generation, ACopyOntoAFullFileSystemKeepsTheOlderFile)
+{
+    GenerationFixture fixture;
+    const std::string destination = fixture.Out("board.h");
+    const std::string source = kData + "/src/board.h";
+    std::string reason;
+    const std::optional<int> status = RunOnSmallFileSystem(
+        fixture.output.Path(), 64 * 1024,
+        [&] {
+            std::ofstream(destination, std::ios::binary) << kOldCopy;
+            const struct timespec times[2] = { { kOldCopySeconds, 0 }, { kOldCopySeconds, 0 } };
+            if (::utimensat(AT_FDCWD, destination.c_str(), times, 0) != 0 || !FillFileSystem(fixture.Out("filler")))
+                return 10;
+            s_log.clear();
+            if (fixture.document.CopyOutputFiles(Record, fixture.output.Path(), { OlderCopy::kBoard }))
+                return 11;
+            const LogLines failed = { { 1, destination + " :失敗" },
+                { 3, "\tcannot write \"" + destination + "\": " + std::strerror(ENOSPC) } };
+            if (s_log != failed)
+                return 12;
+            if (ReadText(destination) != kOldCopy || ModifiedSeconds(destination) != kOldCopySeconds
+                || EntryCount(fixture.output.Path()) != 2)
+                return 13;
+            std::filesystem::remove(fixture.Out("filler"));
+            s_log.clear();
+            if (!fixture.document.CopyOutputFiles(Record, fixture.output.Path(), { OlderCopy::kBoard })
+                || ReadText(destination) != ReadText(source))
+                return 14;
+            return 0;
+        },
+        reason);
+    if (!status)
+        GTEST_SKIP() << "no small file system of its own can be mounted here (" << reason << ")";
+    EXPECT_EQ(*status, 0) << "10: it never filled up; 11: the copy succeeded; 12: not the failure's two log lines; "
+                             "13: the older copy or its directory changed; 14: the copy after the room was made failed";
 }
