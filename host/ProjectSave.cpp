@@ -6,7 +6,6 @@
 
 #include <tinyxml.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -90,8 +89,7 @@ std::string StyleSheetName(const std::string& pluginFile)
 ProjectSaveResult SaveProject(
     int (*saveProject)(const char* path), const std::string& path, const std::string& styleSheetName)
 {
-    std::string target = path;
-    std::replace(target.begin(), target.end(), '\\', '/');
+    const std::string target = NormalizeSeparators(path);
     ProjectSaveResult result;
     const std::string temporary = CreateTemporaryProject(target, result.hostError);
     if (temporary.empty())

@@ -2,24 +2,17 @@
 
 #include "platform/MessageBox.h"
 #include "util/FileText.h"
+#include "util/PathUtilities.h"
 #include "util/XmlDepthScan.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 
-#include <algorithm>
 #include <new>
 #include <sstream>
 
 namespace {
 
 namespace xml = boost::property_tree::xml_parser;
-
-// Description files may name their files with backslashes.
-std::string OpenablePath(std::string path)
-{
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
-}
 
 // Reports even when memory has run out: then without the box, and with a text that needs no allocation.
 bool Fail(std::string& error, const std::string& fileName, unsigned long line, const char* message)
@@ -49,7 +42,7 @@ bool CTAVXmlReader::Read(std::string& error)
 {
     try {
         std::string text;
-        if (!ReadFileText(OpenablePath(m_fileName), text))
+        if (!ReadFileText(NormalizeSeparators(m_fileName), text))
             return Fail(error, m_fileName, 0, "cannot open file");
         if (std::optional<XmlTextPosition> tooDeep = FindTooDeepElement(text))
             return Fail(error, m_fileName, tooDeep->line, XmlDepthMessage().c_str());

@@ -8,7 +8,10 @@
 #include "frame/PluginModule.h"
 #include "gui/CKOVApFormView.h"
 #include "platform/CFrameWnd.h"
+#include "platform/Images.h"
 #include "platform/MessageBox.h"
+#include "platform/Module.h"
+#include "platform/ResourceModule.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 #include "util/PathUtilities.h"
 

@@ -7,49 +7,48 @@
 
 namespace {
 
-// Closes the converter on every path, a failed allocation of the result included.
-class ConverterHandle {
+// An iconv descriptor, closed on every path out of a conversion, a failed allocation's included.
+class Converter {
 public:
-    explicit ConverterHandle(iconv_t converter)
-        : m_converter(converter)
+    Converter(const char* to, const char* from)
+        : m_descriptor(iconv_open(to, from))
     {
     }
-    ConverterHandle(const ConverterHandle&) = delete;
-    ConverterHandle& operator=(const ConverterHandle&) = delete;
-    ~ConverterHandle() { iconv_close(m_converter); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    ~Converter()
+    {
+        if (IsOpen())
+            iconv_close(m_descriptor);
+    }
 
-    iconv_t Get() const { return m_converter; }
+    bool IsOpen() const { return m_descriptor != reinterpret_cast<iconv_t>(-1); }
+    iconv_t Descriptor() const { return m_descriptor; }
 
 private:
-    iconv_t m_converter;
+    iconv_t m_descriptor;
 };
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::optional<std::string> Convert(const char* to, const char* from, const std::string& text)
 {
-    iconv_t opened = iconv_open(to, from);
-    if (opened == reinterpret_cast<iconv_t>(-1))
+    const Converter converter(to, from);
+    if (!converter.IsOpen())
         return std::nullopt;
-    ConverterHandle converter(opened);
     std::string result;
     std::vector<char> input(text.begin(), text.end());
     char* in = input.data();
     std::size_t inLeft = input.size();
     char buffer[256];
-    bool ok = true;
     while (inLeft > 0) {
         char* out = buffer;
         std::size_t outLeft = sizeof buffer;
-        std::size_t done = iconv(converter.Get(), &in, &inLeft, &out, &outLeft);
+        std::size_t done = iconv(converter.Descriptor(), &in, &inLeft, &out, &outLeft);
         result.append(buffer, static_cast<std::size_t>(out - buffer));
-        if (done == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            ok = false;
-            break;
-        }
+        if (done == static_cast<std::size_t>(-1) && errno != E2BIG)
+            return std::nullopt;
     }
-    if (!ok)
-        return std::nullopt;
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "util/PathUtilities.h"
 
+#include <algorithm>
+
 #include "platform/Module.h"
 
 namespace {
@@ -33,6 +35,12 @@ std::string GetModuleDirectory(HMODULE module)
     if (separator == std::string::npos)
         return path;
     return path.substr(0, separator == 0 ? 1 : separator);
+}
+
+std::string NormalizeSeparators(std::string path)
+{
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
 }
 
 bool IsAbsolutePath(const std::string& path) { return !path.empty() && (path.front() == '/' || path.front() == '\\'); }

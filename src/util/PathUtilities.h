@@ -15,6 +15,9 @@ std::string GetModulePath(HMODULE module);
 // name when it holds no separator; empty when the module is unknown.
 std::string GetModuleDirectory(HMODULE module);
 
+// The path with each '\' written as the '/' it stands for, so that the system can open it.
+std::string NormalizeSeparators(std::string path);
+
 // True when the path begins with a separator, so that it keeps a root "/" when its components are joined again.
 bool IsAbsolutePath(const std::string& path);
 

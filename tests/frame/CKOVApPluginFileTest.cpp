@@ -136,7 +136,8 @@ TEST(CKOVApPluginFile, FileNestedToTheLimitIsRead)
     EXPECT_EQ(cpu.Path(), path);
 }
 
-TEST(CKOVApPluginFile, BundledFileNamesTheChipFileAndTheStyleSheet)
+// The compiler directory and the kernel plug-in are the host's; every other file named is shipped.
+TEST(CKOVApPluginFile, BundledFileNamesShippedFiles)
 {
     CKOVApPluginFileCpu cpu;
     cpu.SetMacroDirectories({ TQ6_BIN_DIR, TQ6_BIN_DIR "/cfg" });
@@ -146,5 +147,9 @@ TEST(CKOVApPluginFile, BundledFileNamesTheChipFileAndTheStyleSheet)
     EXPECT_EQ(cpu.DllFile(), "stm32f7.so");
     EXPECT_EQ(cpu.StyleSheet(), TQ6_BIN_DIR "/cfg/STM32F7/Tq6Project.xsl");
     EXPECT_EQ(cpu.ChipFile(), TQ6_BIN_DIR "/cfg/STM32F7/STM32F7Chips.xml");
-    EXPECT_TRUE(std::filesystem::is_regular_file(cpu.ChipFile()));
+    for (const std::string& file :
+        { TQ6_BIN_DIR "/" + cpu.DllFile(), cpu.PavinFile(), cpu.StyleSheet(), cpu.ChipFile() }) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    }
 }

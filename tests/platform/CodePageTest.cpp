@@ -1,6 +1,10 @@
 #include "platform/CodePage.h"
 
+#include "FailingAllocator.h"
+
 #include <gtest/gtest.h>
+
+#include <new>
 
 TEST(CodePage, ConvertsJapaneseBothWays)
 {
@@ -65,5 +69,24 @@ TEST(CodePage, ComparesLettersWithoutCaseAndDoubleByteCharactersExactly)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.left + " / " + test.right);
         EXPECT_EQ(EqualsIgnoringCase(test.left, test.right), test.equal);
+    }
+}
+
+// A descriptor left open would show as a leak under the address sanitizer.
+TEST(CodePage, AFailedAllocationInAConversionThrowsAndClosesItsDescriptor)
+{
+    const std::string text(1000, 'a');
+    for (int allowed = 0;; ++allowed) {
+        FailAllocationAfter(allowed);
+        std::optional<std::string> converted;
+        try {
+            converted = ConvertUtf8ToCp932(text);
+        } catch (const std::bad_alloc&) {
+        }
+        if (!StopFailingAllocations()) {
+            EXPECT_EQ(converted, text) << "after " << allowed;
+            break;
+        }
+        EXPECT_FALSE(converted.has_value());
     }
 }

@@ -1,7 +1,7 @@
 // FakeDocument: a document that answers parameter queries from a table and records every query.
 #pragma once
 
-#include "documentapi/CKOVApDocument.h"
+#include "documentapi/DocumentStub.h"
 
 #include <cstdint>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class FakeDocument final : public CKOVApDocument {
+class FakeDocument final : public DocumentStub {
 public:
     struct Query {
         std::string name;
@@ -19,19 +19,6 @@ public:
         std::int32_t operation;
         CKOVApApp* requester;
     };
-
-    CKOVAConfigs* GetConfigs() override { return nullptr; }
-    PAVIN::CKOVAPavinSettings* GetSettings() override { return nullptr; }
-    void ReservedHook() override { }
-    void Reset() override { }
-    bool LoadProject(const std::string&) override { return false; }
-    bool SaveProject(const std::string&) override { return false; }
-    bool LoadDescription(const std::string&) override { return false; }
-    int Generate(const std::string&, LogCallback) override { return 0; }
-    int GenerateExtra(std::uint32_t, LogCallback) override { return 0; }
-    bool CheckExtra(std::uint32_t, LogCallback) override { return false; }
-    bool Validate(LogCallback) override { return true; }
-    int PeriphRequest(PeriphQuery*) override { return 0; }
 
     // Texts answer text queries and integers integer queries, under "name" or "name#index". A name in
     // silentAnswers is answered without a value being written; "CFG_THROW" throws.

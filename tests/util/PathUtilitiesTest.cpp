@@ -62,6 +62,13 @@ TEST(PathUtilities, JoinPath)
     }
 }
 
+TEST(PathUtilities, NormalizeSeparators)
+{
+    EXPECT_EQ(NormalizeSeparators("init\\STM32F746NG.qpx"), "init/STM32F746NG.qpx");
+    EXPECT_EQ(NormalizeSeparators("\\abs\\dir/mixed\\"), "/abs/dir/mixed/");
+    EXPECT_EQ(NormalizeSeparators(""), "");
+}
+
 TEST(PathUtilities, IsAbsolutePath)
 {
     EXPECT_TRUE(IsAbsolutePath("/usr"));

@@ -21,12 +21,6 @@ constexpr WORD kJapanese = 1041;
 constexpr UINT kTraceItemString = 111;
 constexpr UINT kLossySaveString = 138; // why a save that would drop sections of the project is refused
 
-// The directory and a file name joined; the name alone for a path without a directory.
-std::string Beside(const std::string& directory, const std::string& name)
-{
-    return directory.empty() ? name : directory + "/" + name;
-}
-
 bool IsSameFile(const std::string& first, const std::string& second)
 {
     std::error_code error;
@@ -113,8 +107,8 @@ bool CStm32HighMcuDocument::SaveProjectXml(const std::string& path)
     const WORD language = m_host->LanguageId();
     const std::string sourceName
         = language == kJapanese ? stem + "." + extension : stem + "." + std::to_string(language) + "." + extension;
-    const std::string source = Beside(GetParentPath(styleSheet), sourceName);
-    const std::string destination = Beside(GetParentPath(path), fileName);
+    const std::string source = JoinRelativePath(GetParentPath(styleSheet), sourceName);
+    const std::string destination = JoinRelativePath(GetParentPath(path), fileName);
     if (IsSameFile(source, destination))
         return true; // copying a file onto itself would empty it
     std::string error;

@@ -7,6 +7,7 @@
 #include "stm32f7/model/CoreElement.h"
 #include "stm32f7/model/ProjectValue.h"
 #include "util/FileContents.h"
+#include "util/PathUtilities.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -23,13 +24,6 @@ constexpr const char* kRoot = "Tq6Project";
 constexpr const char* kCpu = "CPU";
 constexpr int kFileVersion = 301;
 constexpr int kPluginVersion = 100;
-
-// Project files may be named with backslashes.
-std::string OpenablePath(std::string path)
-{
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
-}
 
 // An element counts as empty when it has neither attributes nor child elements.
 bool IsEmptyElement(const ptree& element) { return element.empty(); }
@@ -85,7 +79,7 @@ bool WriteProjectTree(const std::string& path, const ptree& tree)
     }
     if (!text)
         return ShowWriteError(path, "write error");
-    const FileReplaceResult result = ReplaceFileContents(OpenablePath(path), text.str());
+    const FileReplaceResult result = ReplaceFileContents(NormalizeSeparators(path), text.str());
     if (!result)
         return ShowWriteError(
             path, result.status == FileReplaceResult::Status::CannotOpen ? "cannot open file" : "write error");

@@ -124,16 +124,25 @@ TEST(CStm32HighMcuConfigs, AChipWithoutChannelsKeepsWhatItHad)
 TEST(CStm32HighMcuConfigs, ResetKeepsTheTraceAndTheDescription)
 {
     TestChipConfigs test;
-    test.configs.cryp.hashUse = true;
-    test.configs.Reset();
+    CStm32HighMcuConfigs& configs = test.configs; // every member changed first
+    configs.core.priorityBits = 3;
+    configs.clock.hsi = 1;
+    configs.gpio.odr.fill(1);
+    configs.uarts.resize(2);
+    configs.fsmc.banks[0].use = true;
+    configs.ethernets.resize(1);
+    configs.cryp.hashUse = true;
+    configs.Reset();
     EXPECT_EQ(&test.configs.Description(), &test.settings);
     EXPECT_TRUE(test.configs.uarts.empty());
     EXPECT_TRUE(test.configs.ethernets.empty());
     EXPECT_EQ(test.configs.core.priorityBits, 8);
     EXPECT_EQ(test.configs.clock.hsi, 16000000u);
+    EXPECT_EQ(test.configs.gpio.odr[0], 0u);
     EXPECT_FALSE(test.configs.cryp.hashUse);
     EXPECT_EQ(test.configs.dspLog.cnt, 10);
     EXPECT_TRUE(test.configs.fsmc.banks[0].name.empty());
+    EXPECT_FALSE(test.configs.fsmc.banks[0].use);
 }
 
 TEST(CStm32HighMcuConfigs, SaveAppendsTheCpuElement)
