@@ -135,7 +135,7 @@ const char* WriteOver(
 {
     if (::lseek(descriptor, 0, SEEK_SET) != 0 || !WriteAll(calls, descriptor, data))
         return "write";
-    if (::ftruncate(descriptor, static_cast<off_t>(data.size())) != 0)
+    if (calls.cut(descriptor, static_cast<std::int64_t>(data.size())) != 0)
         return "cut";
     if (!Stamp(calls, descriptor, times))
         return "set the times of";
@@ -308,6 +308,8 @@ int SetFileTimes(int descriptor, const FileTimes& times)
     const struct timespec values[2] = { SystemTime(times.access), SystemTime(times.modification) };
     return ::futimens(descriptor, values);
 }
+
+int CutFile(int descriptor, std::int64_t length) { return ::ftruncate(descriptor, static_cast<off_t>(length)); }
 
 std::optional<FileTimes> FileTimesOf(const std::string& path)
 {

@@ -27,10 +27,14 @@ std::optional<FileTimes> FileTimesOf(const std::string& path);
 // Gives the open file the times, as futimens does; 0, or -1 with errno set.
 int SetFileTimes(int descriptor, const FileTimes& times);
 
-// The system calls through which a replacement writes, flushes, stamps, closes and renames, its backup's too, so
-// that a test can make any one of them fail.
+// Cuts the open file to the length, as ftruncate does with a 64-bit length whatever off_t its includer has.
+int CutFile(int descriptor, std::int64_t length);
+
+// The system calls through which a replacement writes, cuts, flushes, stamps, closes and renames, its backup's too,
+// so that a test can make any one of them fail.
 struct FileSystemCalls {
     ssize_t (*write)(int descriptor, const void* data, size_t size) = ::write;
+    int (*cut)(int descriptor, std::int64_t length) = CutFile; // in place only
     int (*fsync)(int descriptor) = ::fsync; // the file's, and the directory's after the rename
     int (*setTimes)(int descriptor, const FileTimes& times) = SetFileTimes;
     int (*close)(int descriptor) = ::close;

@@ -274,11 +274,14 @@ TEST(FileContents, EveryCallOfEveryStepCanFailAndLeavesTheOldFile)
             = static_cast<int>((kNew.size() + InjectedFault::kWriteChunk - 1) / InjectedFault::kWriteChunk);
         const int backupWrites
             = static_cast<int>((kOld.size() + InjectedFault::kWriteChunk - 1) / InjectedFault::kWriteChunk);
-        EXPECT_EQ(calls[0], writes + (way.inPlace ? backupWrites : 0));
-        EXPECT_EQ(calls[1], 2) << "the backup's or the directory's flush, and the file's";
-        EXPECT_EQ(calls[2], way.times ? (way.inPlace ? 2 : 1) : 0) << "in place, the old times are tried first";
-        EXPECT_EQ(calls[3], way.inPlace ? 2 : 1);
-        EXPECT_EQ(calls[4], way.inPlace ? 0 : 1);
+        const auto callsOf = [&calls](FileStep step) { return calls[static_cast<std::size_t>(step)]; };
+        EXPECT_EQ(callsOf(FileStep::Write), writes + (way.inPlace ? backupWrites : 0));
+        EXPECT_EQ(callsOf(FileStep::Cut), way.inPlace ? 1 : 0);
+        EXPECT_EQ(callsOf(FileStep::Flush), 2) << "the backup's or the directory's flush, and the file's";
+        EXPECT_EQ(callsOf(FileStep::Stamp), way.times ? (way.inPlace ? 2 : 1) : 0)
+            << "in place, the old times are tried first";
+        EXPECT_EQ(callsOf(FileStep::Close), way.inPlace ? 2 : 1);
+        EXPECT_EQ(callsOf(FileStep::Rename), way.inPlace ? 0 : 1);
 
         for (FileStep step : kFileSteps) {
             for (int call = 1; call <= calls[static_cast<std::size_t>(step)]; ++call) {
@@ -331,6 +334,7 @@ TEST(FileContents, WhenTheOldContentsCannotBeWrittenBackTheBackupStays)
         int call; // the first call of the file's own, after the backup's
     } cases[] = {
         { FileStep::Write, backupWrites + 1 },
+        { FileStep::Cut, 1 },
         { FileStep::Flush, 2 },
         { FileStep::Close, 2 },
     };

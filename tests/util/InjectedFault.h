@@ -10,16 +10,18 @@
 #include <cerrno>
 #include <cstddef>
 
-enum class FileStep { Write, Flush, Stamp, Close, Rename };
+enum class FileStep { Write, Cut, Flush, Stamp, Close, Rename };
 
-constexpr std::array<FileStep, 5> kFileSteps { FileStep::Write, FileStep::Flush, FileStep::Stamp, FileStep::Close,
-    FileStep::Rename };
+constexpr std::array<FileStep, 6> kFileSteps { FileStep::Write, FileStep::Cut, FileStep::Flush, FileStep::Stamp,
+    FileStep::Close, FileStep::Rename };
 
 inline const char* FileStepName(FileStep step)
 {
     switch (step) {
     case FileStep::Write:
         return "write";
+    case FileStep::Cut:
+        return "cut";
     case FileStep::Flush:
         return "flush";
     case FileStep::Stamp:
@@ -32,8 +34,8 @@ inline const char* FileStepName(FileStep step)
     return "";
 }
 
-// What the step's failure says, as the system would: a full disk for a write, an I/O error for a flush, a close
-// (as on a network file system) and a rename, a refusal for the times.
+// What the step's failure says, as the system would: a full disk for a write, an I/O error for a cut, a flush, a
+// close (as on a network file system) and a rename, a refusal for the times.
 inline int FileStepError(FileStep step)
 {
     switch (step) {
@@ -73,6 +75,9 @@ public:
         calls.write = [](int descriptor, const void* data, size_t size) -> ssize_t {
             return Fails(FileStep::Write) ? -1
                                           : s_system.write(descriptor, data, size < kWriteChunk ? size : kWriteChunk);
+        };
+        calls.cut = [](int descriptor, std::int64_t length) {
+            return Fails(FileStep::Cut) ? -1 : s_system.cut(descriptor, length);
         };
         calls.fsync = [](int descriptor) { return Fails(FileStep::Flush) ? -1 : s_system.fsync(descriptor); };
         calls.setTimes = [](int descriptor, const FileTimes& times) {
