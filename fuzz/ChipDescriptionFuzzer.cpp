@@ -311,7 +311,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(settings.CrypSettings().IsLoaded(), "a crypto description that was read is not loaded");
     }
 
-    Facts(settings);
+    Facts(settings); // every accessor answers, whatever was loaded
     RunBuilders(settings);
     if (ChannelsBounded(settings)) {
         std::unique_ptr<CStm32HighMcuConfigs> configs = NewProject(settings);
