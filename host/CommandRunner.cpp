@@ -2,8 +2,10 @@
 
 #include "HostFrame.h"
 #include "ParseInt.h"
+#include "ProjectSave.h"
 
-#include <fstream>
+#include <cstdint>
+#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -84,16 +86,36 @@ CommandResult CommandRunner::Run(const std::string& line)
         PrintLine(std::string("validate: ") + (valid ? "true" : "false"));
         return Outcome(valid);
     }
-    if (command == "param" && words.size() >= 2 && words.size() <= 4) {
+    if (command == "param" && words.size() >= 2 && words.size() <= 5) {
         int index = 0;
         bool text = false;
+        bool self = false;
         for (std::size_t i = 2; i < words.size(); ++i) {
             if (words[i] == "text")
                 text = true;
+            else if (words[i] == "self")
+                self = true;
             else if (words[i] != "int" && !ParseInt(words[i], index))
                 return CommandResult::NotUnderstood;
         }
-        return Param(argument, index, text);
+        return Param(argument, index, text, self);
+    }
+    if (command == "objects" && words.size() == 1)
+        return Objects();
+    if (command == "periph" && words.size() == 5) {
+        int operation = 0;
+        int value = 0;
+        if (!ParseInt(words[3], operation) || !ParseInt(words[4], value))
+            return CommandResult::NotUnderstood;
+        return Periph(argument, words[2], operation, value);
+    }
+    if (command == "periph-net" && words.size() == 4) {
+        int operation = 0;
+        int factor = 0;
+        if (argument.size() >= sizeof(NetStackSubject::name) || !ParseInt(words[2], operation)
+            || !ParseInt(words[3], factor))
+            return CommandResult::NotUnderstood;
+        return PeriphNet(argument, operation, factor);
     }
     if (command == "init-project" && words.size() == 1) {
         char buffer[MAX_PATH] = {};
@@ -144,12 +166,22 @@ CommandResult CommandRunner::Info()
     return Outcome(api != 0); // 0 while no plug-in object answers
 }
 
-CommandResult CommandRunner::Param(const std::string& name, int index, bool text)
+HostFrame* CommandRunner::Frame() const { return dynamic_cast<HostFrame*>(m_host.mainFrame); }
+
+CommandResult CommandRunner::Param(const std::string& name, int index, bool text, bool self)
 {
+    CKOVApApp* requester = nullptr;
+    if (self) {
+        requester = Frame() ? Frame()->PluginConnection() : nullptr;
+        if (!requester) {
+            PrintLine("param " + name + ": refused: the plug-in has sent no query of its own yet");
+            return CommandResult::Failed;
+        }
+    }
     char buffer[256] = {};
     std::int32_t number = 0;
     ParamQuery query { name.c_str(), text ? 1 : 0, index, 0,
-        text ? reinterpret_cast<ParamWord>(buffer) : reinterpret_cast<ParamWord>(&number), nullptr };
+        text ? reinterpret_cast<ParamWord>(buffer) : reinterpret_cast<ParamWord>(&number), requester };
     int answered = m_table.onHostMessage(RequestGetParam, 2, &query);
     std::string label = "param " + name + (index ? " " + std::to_string(index) : "");
     if (!answered)
@@ -157,6 +189,45 @@ CommandResult CommandRunner::Param(const std::string& name, int index, bool text
     else
         PrintLine(label + ": " + (text ? std::string(buffer) : std::to_string(number)));
     return Outcome(answered != 0);
+}
+
+CommandResult CommandRunner::Objects()
+{
+    std::size_t count = 0;
+    if (const HostFrame* frame = Frame()) {
+        for (const HostFrame::KernelObject& object : frame->Objects())
+            PrintLine("object " + std::to_string(object.kind) + " " + object.id);
+        count = frame->Objects().size();
+    }
+    PrintLine("objects: " + std::to_string(count));
+    return CommandResult::Succeeded;
+}
+
+CommandResult CommandRunner::Periph(const std::string& name, const std::string& key, int operation, int value)
+{
+    std::int32_t answer = value;
+    const ParamWord word = operation == 0 ? reinterpret_cast<ParamWord>(&answer)
+                                          : static_cast<ParamWord>(static_cast<std::intptr_t>(value));
+    PeriphQuery query { name.c_str(), 0, 0, operation, word, nullptr, key.c_str() };
+    const int result = m_table.onHostMessage(RequestPeriph, 2, &query);
+    if (operation == 0)
+        PrintLine("periph " + name + " " + key + ": " + std::to_string(answer));
+    PrintLine("periph: " + std::to_string(result));
+    return Outcome(result != 0);
+}
+
+CommandResult CommandRunner::PeriphNet(const std::string& name, int operation, int factor)
+{
+    NetStackSubject subject {};
+    std::memcpy(subject.name, name.c_str(), name.size() + 1);
+    subject.factor = factor;
+    std::int32_t answer = 0;
+    const ParamWord word = operation == 0 ? reinterpret_cast<ParamWord>(&answer)
+                                          : static_cast<ParamWord>(static_cast<std::intptr_t>(factor));
+    PeriphQuery query { "CFG_CPU_ZORB4", 0, 0, operation, word, nullptr, &subject };
+    const int result = m_table.onHostMessage(RequestPeriph, 2, &query);
+    PrintLine("periph: " + std::to_string(result));
+    return Outcome(result != 0);
 }
 
 CommandResult CommandRunner::Pages()
@@ -188,16 +259,9 @@ CommandResult CommandRunner::MemUsage()
 
 bool CommandRunner::Save(const std::string& path)
 {
-    // The host writes its own part of a fresh project file first; the plug-in appends its CPU part.
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tq6Project>\n  <Host name=\"tq6host\" "
-            "version=\"1\"/>\n</Tq6Project>\n";
-    file.close();
-    if (!file) {
-        PrintLine("save: host could not write " + path);
-        return false;
-    }
-    int result = m_table.saveProject(path.c_str());
-    PrintLine("save: " + std::to_string(result));
-    return result == 1;
+    const ProjectSaveResult result = SaveProject(m_table.saveProject, path, StyleSheetName(m_pluginFile));
+    if (!result.hostError.empty())
+        PrintLine("save: host " + result.hostError);
+    PrintLine("save: " + std::to_string(result.answer));
+    return result.answer == 1;
 }

@@ -4,20 +4,44 @@
 #include "hostapi/KernelObjectImage.h"
 #include "platform/CodePage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
+constexpr WPARAM kFixedMemPool = 8;
+constexpr WPARAM kIsr = 14;
+constexpr WPARAM kNonKernelIsr = 15;
+
 std::string Text(const char* text) { return text ? text : ""; }
 
-std::string KernelObjectLine(const char* verb, WPARAM kind, LPARAM record)
+// Every record but the base holds its ID text first.
+std::string KernelObjectId(const void* record)
 {
-    // Every record but the base holds its ID text first.
-    const void* address = reinterpret_cast<const void*>(record);
-    return std::string(verb) + " " + std::to_string(kind) + " "
-        + (address ? Kernel::Image::ReadText(address, Kernel::Image::kId) : std::string("null"));
+    return record ? Kernel::Image::ReadText(record, Kernel::Image::kId) : std::string("null");
+}
+
+// The record as the host reads it in place: its ID, its name when it has one, whether it is for
+// external use, and the interrupt number or the block count of the kinds that have them.
+std::string KernelObjectLine(const char* verb, WPARAM kind, const void* record)
+{
+    namespace Image = Kernel::Image;
+    std::string line = std::string(verb) + " " + std::to_string(kind) + " " + KernelObjectId(record);
+    if (!record)
+        return line;
+    const std::string name = Image::ReadText(record, Image::Base::kName);
+    if (!name.empty())
+        line += " name=" + name;
+    line += Image::ReadFlag(record, Image::Base::kExternalUse) ? " ext=1" : " ext=0";
+    if (kind == kIsr)
+        line += " intno=" + std::to_string(Image::ReadInt(record, Image::Isr::kInterruptNumber));
+    else if (kind == kNonKernelIsr)
+        line += " intno=" + std::to_string(Image::ReadInt(record, Image::NonKnlIsr::kInterruptNumber));
+    else if (kind == kFixedMemPool)
+        line += " blocks=" + std::to_string(Image::ReadInt(record, Image::FixedMemPool::kBlockCount));
+    return line;
 }
 
 } // namespace
@@ -55,10 +79,12 @@ LRESULT HostFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case HostMsgAddKernelObject:
-        PrintLine(KernelObjectLine("add", wParam, lParam));
+        PrintLine(KernelObjectLine("add", wParam, reinterpret_cast<const void*>(lParam)));
+        AddObject(wParam, reinterpret_cast<const void*>(lParam));
         return 0;
     case HostMsgRemoveKernelObject:
-        PrintLine(KernelObjectLine("remove", wParam, lParam));
+        PrintLine(KernelObjectLine("remove", wParam, reinterpret_cast<const void*>(lParam)));
+        RemoveObject(wParam, reinterpret_cast<const void*>(lParam));
         return 0;
     case HostMsgGetParam:
         return AnswerParam(wParam, reinterpret_cast<const ParamQuery*>(lParam));
@@ -74,12 +100,46 @@ LRESULT HostFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+void HostFrame::AddObject(WPARAM kind, const void* record)
+{
+    if (!record)
+        return;
+    // An object added again, as a page that loads again adds it, keeps its place.
+    KernelObject object { kind, KernelObjectId(record) };
+    auto same = std::find_if(m_objects.begin(), m_objects.end(),
+        [&](const KernelObject& kept) { return kept.kind == object.kind && kept.id == object.id; });
+    if (same == m_objects.end())
+        m_objects.push_back(std::move(object));
+}
+
+void HostFrame::RemoveObject(WPARAM kind, const void* record)
+{
+    if (!record)
+        return;
+    const std::string id = KernelObjectId(record);
+    m_objects.erase(std::remove_if(m_objects.begin(), m_objects.end(),
+                        [&](const KernelObject& kept) { return kept.kind == kind && kept.id == id; }),
+        m_objects.end());
+}
+
 LRESULT HostFrame::AnswerParam(WPARAM target, const ParamQuery* query)
 {
     if (!query)
         return 0;
-    std::string line = "ask " + std::to_string(target) + " " + Text(query->name) + " " + std::to_string(query->index);
-    auto answer = m_answers.find(Text(query->name));
+    if (!m_pluginConnection && query->requester)
+        m_pluginConnection = query->requester;
+    const std::string name = Text(query->name);
+    const std::string index = std::to_string(query->index);
+    if (query->operation == 1) {
+        // A set's value word is the value: the host takes note and writes nothing through it.
+        PrintLine("tell " + std::to_string(target) + " " + name + " " + index + " "
+            + std::to_string(static_cast<std::int32_t>(query->value)));
+        return 0;
+    }
+    const std::string line = "ask " + std::to_string(target) + " " + name + " " + index;
+    auto answer = m_answers.find(std::to_string(target) + ":" + name);
+    if (answer == m_answers.end())
+        answer = m_answers.find(name);
     if (answer == m_answers.end() || query->operation != 0 || !query->value) {
         PrintLine(line + " -> none");
         return 0;
@@ -90,8 +150,8 @@ LRESULT HostFrame::AnswerParam(WPARAM target, const ParamQuery* query)
         std::memcpy(buffer, answer->second.data(), count);
         buffer[count] = '\0';
     } else {
-        *reinterpret_cast<std::int32_t*>(query->value)
-            = static_cast<std::int32_t>(std::strtol(answer->second.c_str(), nullptr, 0));
+        const auto number = static_cast<std::int32_t>(std::strtol(answer->second.c_str(), nullptr, 0));
+        std::memcpy(reinterpret_cast<void*>(query->value), &number, sizeof number);
     }
     PrintLine(line + " -> " + answer->second);
     return 1;

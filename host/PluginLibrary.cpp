@@ -2,22 +2,16 @@
 
 #include <dlfcn.h>
 
-PluginLibrary::~PluginLibrary()
-{
-    if (m_handle)
-        dlclose(m_handle);
-}
-
 bool PluginLibrary::Load(const std::string& path, std::string& error)
 {
-    m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!m_handle) {
-        error = dlerror();
+    m_library = LibraryHandle(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!m_library) {
+        error = m_library.Error();
         return false;
     }
-    getPluginApi = reinterpret_cast<GetPluginApiFunction>(dlsym(m_handle, "GetPluginApi"));
-    startPlugin = reinterpret_cast<StartPluginFunction>(dlsym(m_handle, "KOVApStartPlugin"));
-    finishPlugin = reinterpret_cast<FinishPluginFunction>(dlsym(m_handle, "KOVApFinishPlugin"));
+    getPluginApi = reinterpret_cast<GetPluginApiFunction>(m_library.Symbol("GetPluginApi"));
+    startPlugin = reinterpret_cast<StartPluginFunction>(m_library.Symbol("KOVApStartPlugin"));
+    finishPlugin = reinterpret_cast<FinishPluginFunction>(m_library.Symbol("KOVApFinishPlugin"));
     if (!getPluginApi || !startPlugin || !finishPlugin) {
         error = "the library lacks GetPluginApi, KOVApStartPlugin or KOVApFinishPlugin";
         return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "hostapi/HostRecords.h"
+#include "platform/LibraryHandle.h"
 
 #include <string>
 
@@ -10,7 +11,6 @@ public:
     PluginLibrary() = default;
     PluginLibrary(const PluginLibrary&) = delete;
     PluginLibrary& operator=(const PluginLibrary&) = delete;
-    ~PluginLibrary();
 
     // Loads the library and finds its exports; false with the loader's message when either fails.
     bool Load(const std::string& path, std::string& error);
@@ -20,5 +20,5 @@ public:
     FinishPluginFunction finishPlugin = nullptr;
 
 private:
-    void* m_handle = nullptr;
+    LibraryHandle m_library;
 };

@@ -83,7 +83,7 @@ struct Options {
 
 constexpr const char* kUsage
     = "usage: tq6host [--plugin FILE] [--plugin-file FILE] [--root DIR] [--cfg DIR] [--lang ID]\n"
-      "               [--vendor TEXT] [--chip TEXT] [--target TEXT] [--answer NAME=VALUE]...\n"
+      "               [--vendor TEXT] [--chip TEXT] [--target TEXT] [--answer [W:]NAME=VALUE]...\n"
       "               [COMMANDS-FILE | -e COMMAND...]\n"
       "       tq6host --help\n"
       "Runs the commands (from -e, else the commands file, else standard input) against the plug-in:\n"
@@ -101,7 +101,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
         { "--vendor", &options.vendor }, { "--chip", &options.chip }, { "--target", &options.target } };
     const std::map<std::string, const char*> valueNames { { "--plugin", "FILE" }, { "--plugin-file", "FILE" },
         { "--root", "DIR" }, { "--cfg", "DIR" }, { "--vendor", "TEXT" }, { "--chip", "TEXT" }, { "--target", "TEXT" },
-        { "--lang", "ID" }, { "--answer", "NAME=VALUE" }, { "-e", "COMMAND" } };
+        { "--lang", "ID" }, { "--answer", "[W:]NAME=VALUE" }, { "-e", "COMMAND" } };
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         auto valueName = valueNames.find(option);
@@ -125,7 +125,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
             } else if (option == "--answer") {
                 std::size_t equals = value.find('=');
                 if (equals == std::string::npos || equals == 0) {
-                    error = "option --answer takes NAME=VALUE, not '" + value + "'";
+                    error = "option --answer takes [W:]NAME=VALUE, not '" + value + "'";
                     return false;
                 }
                 options.answers[value.substr(0, equals)] = value.substr(equals + 1);

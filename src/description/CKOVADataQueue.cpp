@@ -20,9 +20,9 @@ static_assert(offsetof(CKOVADataQueue, capacity) == Image::Offset(Image::DataQue
 static_assert(sizeof(CKOVADataQueue) == Image::DataQueue::kSize);
 #endif
 
-void CKOVADataQueue::Reset() { *this = CKOVADataQueue(); }
+void KERNEL_HOST_CALL CKOVADataQueue::Reset() { *this = CKOVADataQueue(); }
 
-bool CKOVADataQueue::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
+bool KERNEL_HOST_CALL CKOVADataQueue::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
 {
     CKOVAKernelObjBase::Read(node, form);
     if (form == KernelObjectForm::Description) {
@@ -47,7 +47,7 @@ bool CKOVADataQueue::Read(const boost::property_tree::ptree& node, KernelObjectF
     return true;
 }
 
-void CKOVADataQueue::Assign(const CKOVADataQueue& other)
+void KERNEL_HOST_CALL CKOVADataQueue::Assign(const CKOVADataQueue& other)
 {
     if (this != &other)
         *this = other;

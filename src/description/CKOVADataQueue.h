@@ -8,18 +8,19 @@
 
 namespace Kernel::Balvony {
 
-class CKOVADataQueue : public CKOVAKernelObjBase {
+class CKOVADataQueue final : public CKOVAKernelObjBase {
 public:
     static constexpr KernelObjectKind kKind = KernelObjectKind::DataQueue;
 
     CKOVADataQueue() = default;
 
-    void Reset() override;
+    void KERNEL_HOST_CALL Destroy(unsigned flags) override { DestroyRecord(this, flags); }
+    void KERNEL_HOST_CALL Reset() override;
     // Description form: attribute CFG_DTQID and the children CFG_DTQCNT and CFG_DTQATR. Kernel form:
     // attribute id and the children size and attribute.
-    bool Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
+    bool KERNEL_HOST_CALL Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
     // Copies every field.
-    virtual void Assign(const CKOVADataQueue& other);
+    virtual void KERNEL_HOST_CALL Assign(const CKOVADataQueue& other);
 
     KernelText id { "ID_DTQ" };
     std::int32_t attribute = 0;

@@ -20,9 +20,9 @@ static_assert(offsetof(CKOVAEventFlag, initialPattern) == Image::Offset(Image::E
 static_assert(sizeof(CKOVAEventFlag) == Image::EventFlag::kSize);
 #endif
 
-void CKOVAEventFlag::Reset() { *this = CKOVAEventFlag(); }
+void KERNEL_HOST_CALL CKOVAEventFlag::Reset() { *this = CKOVAEventFlag(); }
 
-bool CKOVAEventFlag::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
+bool KERNEL_HOST_CALL CKOVAEventFlag::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
 {
     CKOVAKernelObjBase::Read(node, form);
     if (form == KernelObjectForm::Description) {
@@ -47,7 +47,7 @@ bool CKOVAEventFlag::Read(const boost::property_tree::ptree& node, KernelObjectF
     return true;
 }
 
-void CKOVAEventFlag::Assign(const CKOVAEventFlag& other)
+void KERNEL_HOST_CALL CKOVAEventFlag::Assign(const CKOVAEventFlag& other)
 {
     if (this != &other)
         *this = other;

@@ -8,18 +8,19 @@
 
 namespace Kernel::Balvony {
 
-class CKOVAEventFlag : public CKOVAKernelObjBase {
+class CKOVAEventFlag final : public CKOVAKernelObjBase {
 public:
     static constexpr KernelObjectKind kKind = KernelObjectKind::EventFlag;
 
     CKOVAEventFlag() = default;
 
-    void Reset() override;
+    void KERNEL_HOST_CALL Destroy(unsigned flags) override { DestroyRecord(this, flags); }
+    void KERNEL_HOST_CALL Reset() override;
     // Description form: attribute CFG_FLGID and the children CFG_IFLGPTN and CFG_FLGATR. Kernel
     // form: attribute id and the children pattern and attribute.
-    bool Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
+    bool KERNEL_HOST_CALL Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
     // Copies every field.
-    virtual void Assign(const CKOVAEventFlag& other);
+    virtual void KERNEL_HOST_CALL Assign(const CKOVAEventFlag& other);
 
     KernelText id { "ID_FLG" };
     std::int32_t attribute = 0; // bits 0-2 only

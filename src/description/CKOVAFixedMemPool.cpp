@@ -25,9 +25,9 @@ static_assert(offsetof(CKOVAFixedMemPool, sizeExpression) == Image::Offset(Image
 static_assert(sizeof(CKOVAFixedMemPool) == Image::FixedMemPool::kSize);
 #endif
 
-void CKOVAFixedMemPool::Reset() { *this = CKOVAFixedMemPool(); }
+void KERNEL_HOST_CALL CKOVAFixedMemPool::Reset() { *this = CKOVAFixedMemPool(); }
 
-bool CKOVAFixedMemPool::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
+bool KERNEL_HOST_CALL CKOVAFixedMemPool::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
 {
     CKOVAKernelObjBase::Read(node, form);
     if (form == KernelObjectForm::Description) {
@@ -61,7 +61,7 @@ bool CKOVAFixedMemPool::Read(const boost::property_tree::ptree& node, KernelObje
     return true;
 }
 
-void CKOVAFixedMemPool::Assign(const CKOVAFixedMemPool& other)
+void KERNEL_HOST_CALL CKOVAFixedMemPool::Assign(const CKOVAFixedMemPool& other)
 {
     if (this != &other)
         *this = other;

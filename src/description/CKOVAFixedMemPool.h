@@ -8,19 +8,20 @@
 
 namespace Kernel::Balvony {
 
-class CKOVAFixedMemPool : public CKOVAKernelObjBase {
+class CKOVAFixedMemPool final : public CKOVAKernelObjBase {
 public:
     static constexpr KernelObjectKind kKind = KernelObjectKind::FixedMemPool;
 
     CKOVAFixedMemPool() = default;
 
-    void Reset() override;
+    void KERNEL_HOST_CALL Destroy(unsigned flags) override { DestroyRecord(this, flags); }
+    void KERNEL_HOST_CALL Reset() override;
     // Description form: attribute CFG_MPFID and the children CFG_BLKCNT, CFG_BLKSZ, CFG_MPFATR,
     // CFG_MPFDIRECT and CFG_MPFEXP. Kernel form: attribute id and the children block (count, size)
     // and attribute.
-    bool Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
+    bool KERNEL_HOST_CALL Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
     // Copies every field.
-    virtual void Assign(const CKOVAFixedMemPool& other);
+    virtual void KERNEL_HOST_CALL Assign(const CKOVAFixedMemPool& other);
 
     KernelText id { "ID_MPF" };
     std::int32_t attribute = 0; // bit 0 only

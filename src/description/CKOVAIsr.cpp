@@ -41,9 +41,9 @@ namespace {
 
 } // namespace
 
-void CKOVAIsr::Reset() { *this = CKOVAIsr(); }
+void KERNEL_HOST_CALL CKOVAIsr::Reset() { *this = CKOVAIsr(); }
 
-bool CKOVAIsr::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
+bool KERNEL_HOST_CALL CKOVAIsr::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
 {
     CKOVAKernelObjBase::Read(node, form);
     if (form == KernelObjectForm::Description) {
@@ -75,7 +75,7 @@ bool CKOVAIsr::Read(const boost::property_tree::ptree& node, KernelObjectForm fo
     return true;
 }
 
-void CKOVAIsr::Assign(const CKOVAIsr& other)
+void KERNEL_HOST_CALL CKOVAIsr::Assign(const CKOVAIsr& other)
 {
     if (this != &other)
         *this = other;

@@ -8,20 +8,21 @@
 
 namespace Kernel::Balvony {
 
-class CKOVAIsr : public CKOVAKernelObjBase {
+class CKOVAIsr final : public CKOVAKernelObjBase {
 public:
     static constexpr KernelObjectKind kKind = KernelObjectKind::Isr;
 
     CKOVAIsr() = default;
 
-    void Reset() override;
+    void KERNEL_HOST_CALL Destroy(unsigned flags) override { DestroyRecord(this, flags); }
+    void KERNEL_HOST_CALL Reset() override;
     // Description form: the children CFG_ISRINTNO, CFG_ISR, CFG_ISREXINF, CFG_ISRATR and
     // CFG_ISRATR_USR. Kernel form: the children interrupt_number, service_routine and extended_info;
     // a node that is no user object is taken only as a system SysTick handler ("_ddr_m3_systick" or
     // "_ddr_m4_systick"), which becomes the common "_ddr_m_systick" for external use.
-    bool Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
+    bool KERNEL_HOST_CALL Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
     // Copies every field.
-    virtual void Assign(const CKOVAIsr& other);
+    virtual void KERNEL_HOST_CALL Assign(const CKOVAIsr& other);
 
     KernelText id { "isr_func" }; // the handler routine
     std::int32_t attribute = 0;

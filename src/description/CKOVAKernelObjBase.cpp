@@ -22,9 +22,7 @@ static_assert(offsetof(CKOVAKernelObjBase, objectName) == Image::Offset(Image::B
 static_assert(sizeof(CKOVAKernelObjBase) == Image::Base::kSize);
 #endif
 
-CKOVAKernelObjBase::~CKOVAKernelObjBase() = default;
-
-void CKOVAKernelObjBase::Reset()
+void KERNEL_HOST_CALL CKOVAKernelObjBase::Reset()
 {
     flag1 = true;
     flag2 = true;
@@ -33,14 +31,14 @@ void CKOVAKernelObjBase::Reset()
     objectName = "";
 }
 
-void CKOVAKernelObjBase::Write(boost::property_tree::ptree& node) const
+void KERNEL_HOST_CALL CKOVAKernelObjBase::Write(boost::property_tree::ptree& node) const
 {
     node.put("<xmlattr>.name", name.Str());
     node.put("<xmlattr>.externaluse", externalUse ? "true" : "false");
     node.put("<xmlattr>.objname", objectName.Str());
 }
 
-bool CKOVAKernelObjBase::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
+bool KERNEL_HOST_CALL CKOVAKernelObjBase::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
 {
     if (form == KernelObjectForm::Description) {
         name = PAVIN::AttributeText(node, "name");
@@ -50,7 +48,7 @@ bool CKOVAKernelObjBase::Read(const boost::property_tree::ptree& node, KernelObj
     return true;
 }
 
-bool CKOVAKernelObjBase::IsUserObject(const boost::property_tree::ptree& node) const
+bool KERNEL_HOST_CALL CKOVAKernelObjBase::IsUserObject(const boost::property_tree::ptree& node) const
 {
     for (const char* use : { "net_use", "devuse", "system_use" }) {
         if (IntegerChild(node, use, 0) != 0)
@@ -59,7 +57,7 @@ bool CKOVAKernelObjBase::IsUserObject(const boost::property_tree::ptree& node) c
     return true;
 }
 
-void CKOVAKernelObjBase::AssignBase(const CKOVAKernelObjBase& other)
+void KERNEL_HOST_CALL CKOVAKernelObjBase::AssignBase(const CKOVAKernelObjBase& other)
 {
     if (this != &other)
         CKOVAKernelObjBase::operator=(other);

@@ -21,9 +21,9 @@ static_assert(offsetof(CKOVAMailbox, extra2) == Image::Offset(Image::Mailbox::kE
 static_assert(sizeof(CKOVAMailbox) == Image::Mailbox::kSize);
 #endif
 
-void CKOVAMailbox::Reset() { *this = CKOVAMailbox(); }
+void KERNEL_HOST_CALL CKOVAMailbox::Reset() { *this = CKOVAMailbox(); }
 
-bool CKOVAMailbox::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
+bool KERNEL_HOST_CALL CKOVAMailbox::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
 {
     CKOVAKernelObjBase::Read(node, form);
     if (form == KernelObjectForm::Description) {
@@ -44,7 +44,7 @@ bool CKOVAMailbox::Read(const boost::property_tree::ptree& node, KernelObjectFor
     return true;
 }
 
-void CKOVAMailbox::Assign(const CKOVAMailbox& other)
+void KERNEL_HOST_CALL CKOVAMailbox::Assign(const CKOVAMailbox& other)
 {
     if (this != &other)
         *this = other;

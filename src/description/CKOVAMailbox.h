@@ -8,18 +8,19 @@
 
 namespace Kernel::Balvony {
 
-class CKOVAMailbox : public CKOVAKernelObjBase {
+class CKOVAMailbox final : public CKOVAKernelObjBase {
 public:
     static constexpr KernelObjectKind kKind = KernelObjectKind::Mailbox;
 
     CKOVAMailbox() = default;
 
-    void Reset() override;
+    void KERNEL_HOST_CALL Destroy(unsigned flags) override { DestroyRecord(this, flags); }
+    void KERNEL_HOST_CALL Reset() override;
     // Description form: attribute CFG_MBXID and the child CFG_MBXATR. Kernel form: attribute id and
     // the child attribute.
-    bool Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
+    bool KERNEL_HOST_CALL Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
     // Copies every field.
-    virtual void Assign(const CKOVAMailbox& other);
+    virtual void KERNEL_HOST_CALL Assign(const CKOVAMailbox& other);
 
     KernelText id { "ID_MBX" };
     std::int32_t attribute = 0; // bits 0-1 only

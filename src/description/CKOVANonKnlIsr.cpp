@@ -20,9 +20,9 @@ static_assert(offsetof(CKOVANonKnlIsr, interruptNumber) == Image::Offset(Image::
 static_assert(sizeof(CKOVANonKnlIsr) == Image::NonKnlIsr::kSize);
 #endif
 
-void CKOVANonKnlIsr::Reset() { *this = CKOVANonKnlIsr(); }
+void KERNEL_HOST_CALL CKOVANonKnlIsr::Reset() { *this = CKOVANonKnlIsr(); }
 
-bool CKOVANonKnlIsr::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
+bool KERNEL_HOST_CALL CKOVANonKnlIsr::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
 {
     CKOVAKernelObjBase::Read(node, form);
     if (form == KernelObjectForm::Kernel)
@@ -41,7 +41,7 @@ bool CKOVANonKnlIsr::Read(const boost::property_tree::ptree& node, KernelObjectF
     return true;
 }
 
-void CKOVANonKnlIsr::Assign(const CKOVANonKnlIsr& other)
+void KERNEL_HOST_CALL CKOVANonKnlIsr::Assign(const CKOVANonKnlIsr& other)
 {
     if (this != &other)
         *this = other;

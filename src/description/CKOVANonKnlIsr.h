@@ -8,18 +8,19 @@
 
 namespace Kernel::Balvony {
 
-class CKOVANonKnlIsr : public CKOVAKernelObjBase {
+class CKOVANonKnlIsr final : public CKOVAKernelObjBase {
 public:
     static constexpr KernelObjectKind kKind = KernelObjectKind::NonKernelIsr;
 
     CKOVANonKnlIsr() = default;
 
-    void Reset() override;
+    void KERNEL_HOST_CALL Destroy(unsigned flags) override { DestroyRecord(this, flags); }
+    void KERNEL_HOST_CALL Reset() override;
     // Description form: the children CFG_NKISRINTNO, CFG_NKISR, CFG_NKISREXINF and CFG_NKISRATR. The
     // kernel form is always refused.
-    bool Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
+    bool KERNEL_HOST_CALL Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
     // Copies every field.
-    virtual void Assign(const CKOVANonKnlIsr& other);
+    virtual void KERNEL_HOST_CALL Assign(const CKOVANonKnlIsr& other);
 
     KernelText id { "nkisr_func" }; // the handler routine
     std::int32_t attribute = 0;

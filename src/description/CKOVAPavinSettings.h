@@ -17,8 +17,8 @@ public:
 
     // Reads the description file into this root: Clear, the version from
     // "Settings.Identity.<xmlattr>.fileversion", then Parse of the file's root element with the
-    // root as its own parent. False when the file cannot be read, after the reader's error box;
-    // the tree is then left as it was.
+    // root as its own parent. False when the file cannot be read, after the reader's error box,
+    // or when memory runs out before the parse; the tree is then left as it was.
     bool Load(const std::string& path);
 
 protected:

@@ -21,9 +21,9 @@ static_assert(offsetof(CKOVASemaphore, attribute) == Image::Offset(Image::Semaph
 static_assert(sizeof(CKOVASemaphore) == Image::Semaphore::kSize);
 #endif
 
-void CKOVASemaphore::Reset() { *this = CKOVASemaphore(); }
+void KERNEL_HOST_CALL CKOVASemaphore::Reset() { *this = CKOVASemaphore(); }
 
-bool CKOVASemaphore::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
+bool KERNEL_HOST_CALL CKOVASemaphore::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
 {
     CKOVAKernelObjBase::Read(node, form);
     if (form == KernelObjectForm::Description) {
@@ -52,7 +52,7 @@ bool CKOVASemaphore::Read(const boost::property_tree::ptree& node, KernelObjectF
     return true;
 }
 
-void CKOVASemaphore::Assign(const CKOVASemaphore& other)
+void KERNEL_HOST_CALL CKOVASemaphore::Assign(const CKOVASemaphore& other)
 {
     if (this != &other)
         *this = other;

@@ -8,18 +8,19 @@
 
 namespace Kernel::Balvony {
 
-class CKOVASemaphore : public CKOVAKernelObjBase {
+class CKOVASemaphore final : public CKOVAKernelObjBase {
 public:
     static constexpr KernelObjectKind kKind = KernelObjectKind::Semaphore;
 
     CKOVASemaphore() = default;
 
-    void Reset() override;
+    void KERNEL_HOST_CALL Destroy(unsigned flags) override { DestroyRecord(this, flags); }
+    void KERNEL_HOST_CALL Reset() override;
     // Description form: attribute CFG_SEMID and the children CFG_ISEMCNT, CFG_MAXSEM and CFG_SEMATR.
     // Kernel form: attribute id and the children counter (initial, limit) and attribute.
-    bool Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
+    bool KERNEL_HOST_CALL Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
     // Copies every field.
-    virtual void Assign(const CKOVASemaphore& other);
+    virtual void KERNEL_HOST_CALL Assign(const CKOVASemaphore& other);
 
     KernelText id { "ID_SEM" };
     std::int32_t initialCount = 0;

@@ -40,9 +40,9 @@ namespace {
 
 } // namespace
 
-void CKOVATask::Reset() { *this = CKOVATask(); }
+void KERNEL_HOST_CALL CKOVATask::Reset() { *this = CKOVATask(); }
 
-bool CKOVATask::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
+bool KERNEL_HOST_CALL CKOVATask::Read(const boost::property_tree::ptree& node, KernelObjectForm form)
 {
     CKOVAKernelObjBase::Read(node, form);
     if (form == KernelObjectForm::Description) {
@@ -99,7 +99,7 @@ bool CKOVATask::Read(const boost::property_tree::ptree& node, KernelObjectForm f
     return true;
 }
 
-void CKOVATask::Assign(const CKOVATask& other)
+void KERNEL_HOST_CALL CKOVATask::Assign(const CKOVATask& other)
 {
     if (this != &other)
         *this = other;

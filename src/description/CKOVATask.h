@@ -8,20 +8,21 @@
 
 namespace Kernel::Balvony {
 
-class CKOVATask : public CKOVAKernelObjBase {
+class CKOVATask final : public CKOVAKernelObjBase {
 public:
     static constexpr KernelObjectKind kKind = KernelObjectKind::Task;
 
     CKOVATask() = default;
 
-    void Reset() override;
+    void KERNEL_HOST_CALL Destroy(unsigned flags) override { DestroyRecord(this, flags); }
+    void KERNEL_HOST_CALL Reset() override;
     // Description form: attribute CFG_TSKID and the children CFG_TASK, CFG_ITSKPRI, CFG_TSKEXINF,
     // CFG_STKSZ, CFG_TSKATR, CFG_SSTKID, CFG_USESSTK, CFG_TSK_USEPRIV, CFG_TSK_PRIVSEC and
     // CFG_TSKATR_USR. Kernel form: attribute id and the children name, priority, extended_info,
     // local_stack_size, attribute and shared_stack.
-    bool Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
+    bool KERNEL_HOST_CALL Read(const boost::property_tree::ptree& node, KernelObjectForm form) override;
     // Copies every field.
-    virtual void Assign(const CKOVATask& other);
+    virtual void KERNEL_HOST_CALL Assign(const CKOVATask& other);
 
     KernelText id { "ID_TASK" };
     KernelText function { "Task" };

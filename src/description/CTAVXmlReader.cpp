@@ -1,11 +1,14 @@
 #include "description/CTAVXmlReader.h"
 
 #include "platform/MessageBox.h"
+#include "util/FileText.h"
+#include "util/XmlDepthScan.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 
 #include <algorithm>
-#include <fstream>
+#include <new>
+#include <sstream>
 
 namespace {
 
@@ -18,10 +21,15 @@ std::string OpenablePath(std::string path)
     return path;
 }
 
-bool Fail(std::string& error, const std::string& fileName, unsigned long line, const std::string& message)
+// Reports even when memory has run out: then without the box, and with a text that needs no allocation.
+bool Fail(std::string& error, const std::string& fileName, unsigned long line, const char* message)
 {
-    error = XmlErrorText(fileName, line, message);
-    AfxMessageBox(error.c_str(), MB_ICONERROR);
+    try {
+        error = XmlErrorText(fileName, line, message);
+        AfxMessageBox(error.c_str(), MB_ICONERROR);
+    } catch (const std::bad_alloc&) {
+        error = "out of memory";
+    }
     return false;
 }
 
@@ -39,18 +47,25 @@ CTAVXmlReader::CTAVXmlReader(std::string fileName)
 
 bool CTAVXmlReader::Read(std::string& error)
 {
-    std::ifstream stream(OpenablePath(m_fileName), std::ios::binary);
-    if (!stream)
-        return Fail(error, m_fileName, 0, "cannot open file");
-    boost::property_tree::ptree tree;
     try {
-        xml::read_xml(stream, tree, xml::no_comments | xml::trim_whitespace);
-    } catch (const xml::xml_parser_error& parseError) {
-        return Fail(error, m_fileName, parseError.line(), parseError.message());
+        std::string text;
+        if (!ReadFileText(OpenablePath(m_fileName), text))
+            return Fail(error, m_fileName, 0, "cannot open file");
+        if (std::optional<XmlTextPosition> tooDeep = FindTooDeepElement(text))
+            return Fail(error, m_fileName, tooDeep->line, XmlDepthMessage().c_str());
+        std::istringstream stream(std::move(text));
+        boost::property_tree::ptree tree;
+        try {
+            xml::read_xml(stream, tree, xml::no_comments | xml::trim_whitespace);
+        } catch (const xml::xml_parser_error& parseError) {
+            return Fail(error, m_fileName, parseError.line(), parseError.message().c_str());
+        }
+        // The parser takes a file of nothing or of comments only, but such a file describes nothing.
+        if (tree.empty())
+            return Fail(error, m_fileName, 0, "no root element");
+        m_tree.swap(tree);
+        return true;
+    } catch (const std::bad_alloc&) { // in the parser or in the reading around it; nothing is kept
+        return Fail(error, m_fileName, 0, "out of memory");
     }
-    // The parser takes a file of nothing or of comments only, but such a file describes nothing.
-    if (tree.empty())
-        return Fail(error, m_fileName, 0, "no root element");
-    m_tree.swap(tree);
-    return true;
 }

@@ -18,8 +18,9 @@ public:
     // The file's tree after a successful Read; empty before.
     const boost::property_tree::ptree& Tree() const { return m_tree; }
 
-    // Reads the file. On an XML error, a file that cannot be opened or one without a root element,
-    // fills the error text, shows it in an error message box and returns false.
+    // Reads the file. On an XML error, a file that cannot be opened or read (a directory too), one without a root
+    // element, one nested deeper than the readers' limit (util/XmlDepthScan.h) or when memory runs out, fills the
+    // error text, shows it in an error message box and returns false with the tree unchanged.
     bool Read(std::string& error);
 
 private:

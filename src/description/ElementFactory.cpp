@@ -9,26 +9,13 @@
 #include "description/CKOVAPavinRange.h"
 #include "description/CKOVAPavinSpinBox.h"
 #include "description/CKOVAPavinTextBox.h"
+#include "platform/CodePage.h"
 
-#include <algorithm>
 #include <new>
-#include <string_view>
 
 namespace PAVIN {
 
 namespace {
-
-    char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-    // The names are ASCII, so a tag with a multibyte character never equals one, whatever its
-    // trail bytes hold.
-    bool SameIgnoringCase(const std::string& tag, const char* name)
-    {
-        std::string_view expected(name);
-        return tag.size() == expected.size()
-            && std::equal(tag.begin(), tag.end(), expected.begin(),
-                [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
-    }
 
     template <typename Element> std::unique_ptr<CKOVAPavinElement> Make() { return std::make_unique<Element>(); }
 
@@ -55,7 +42,7 @@ namespace {
 std::unique_ptr<CKOVAPavinElement> CreateElement(const std::string& tag)
 {
     for (const FactoryEntry& entry : kFactory) {
-        if (SameIgnoringCase(tag, entry.tag)) {
+        if (EqualsIgnoringCase(tag, entry.tag)) {
             try {
                 return entry.make();
             } catch (const std::bad_alloc&) {

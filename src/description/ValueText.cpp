@@ -18,57 +18,80 @@ namespace {
 
     bool HasHexPrefix(std::string_view text) { return text.size() >= 2 && text[0] == '0' && text[1] == 'x'; }
 
+    enum class Sign { Allowed, Refused };
+    enum class Prefix { Allowed, Refused };
+
     struct Digits {
         bool negative = false;
-        std::uint64_t magnitude = 0;
+        std::optional<std::uint64_t> magnitude; // empty when the digits exceed 64 bits, which fits no result
+        std::size_t end = 0; // just past the last digit
     };
 
     // White space, a sign and the digits of the radix, as a stream extraction takes them; empty when no
-    // digit follows or the digits exceed 64 bits (which fits no result).
-    std::optional<Digits> ReadDigits(std::string_view text, int radix, bool allowHexPrefix)
+    // digit follows.
+    std::optional<Digits> ReadDigits(std::string_view text, int radix, Prefix prefix, Sign sign)
     {
         std::size_t at = 0;
         while (at < text.size() && IsSpace(text[at]))
             ++at;
         Digits digits;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        if (sign == Sign::Allowed && at < text.size() && (text[at] == '+' || text[at] == '-')) {
             digits.negative = text[at] == '-';
             ++at;
         }
-        if (allowHexPrefix && text.size() - at > 2 && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X')
-            && IsHexDigit(text[at + 2]))
+        if (prefix == Prefix::Allowed && text.size() - at > 2 && text[at] == '0'
+            && (text[at + 1] == 'x' || text[at + 1] == 'X') && IsHexDigit(text[at + 2]))
             at += 2;
-        auto read = std::from_chars(text.data() + at, text.data() + text.size(), digits.magnitude, radix);
-        if (read.ec != std::errc())
+        std::uint64_t magnitude = 0;
+        auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), magnitude, radix);
+        if (error == std::errc::invalid_argument)
             return std::nullopt;
+        if (error == std::errc())
+            digits.magnitude = magnitude;
+        digits.end = static_cast<std::size_t>(end - text.data());
         return digits;
     }
 
-    std::int32_t ToSigned(const std::optional<Digits>& digits)
+    std::optional<std::int32_t> FitSigned(const Digits& digits)
     {
-        if (!digits)
-            return 0;
-        if (digits->negative)
-            return digits->magnitude <= kSignedLimit
-                ? static_cast<std::int32_t>(-static_cast<std::int64_t>(digits->magnitude))
-                : 0;
-        return digits->magnitude < kSignedLimit ? static_cast<std::int32_t>(digits->magnitude) : 0;
+        if (!digits.magnitude || *digits.magnitude > (digits.negative ? kSignedLimit : kSignedLimit - 1))
+            return std::nullopt;
+        const auto magnitude = static_cast<std::int64_t>(*digits.magnitude);
+        return static_cast<std::int32_t>(digits.negative ? -magnitude : magnitude);
     }
+
+    // A minus sign wraps, as a stream extraction of an unsigned type does.
+    std::optional<std::uint32_t> FitUnsignedWrapping(const Digits& digits)
+    {
+        if (!digits.magnitude || *digits.magnitude > std::numeric_limits<std::uint32_t>::max())
+            return std::nullopt;
+        const auto value = static_cast<std::uint32_t>(*digits.magnitude);
+        return digits.negative ? 0u - value : value;
+    }
+
+    std::int32_t ToSigned(const std::optional<Digits>& digits) { return digits ? FitSigned(*digits).value_or(0) : 0; }
 
     std::uint32_t ToUnsigned(const std::optional<Digits>& digits)
     {
-        if (!digits || digits->magnitude > std::numeric_limits<std::uint32_t>::max())
-            return 0;
-        auto value = static_cast<std::uint32_t>(digits->magnitude);
-        return digits->negative ? 0u - value : value;
+        return digits ? FitUnsignedWrapping(*digits).value_or(0) : 0;
     }
 
     // The digits that the rule reads: after "0x" for a hexadecimal text, else the decimal text.
     std::optional<Digits> ReadValueDigits(std::string_view text)
     {
         if (HasHexPrefix(text) && IsHexNumber(text))
-            return ReadDigits(text.substr(2), 16, false);
-        return ReadDigits(text, 10, false);
+            return ReadDigits(text.substr(2), 16, Prefix::Refused, Sign::Allowed);
+        return ReadDigits(text, 10, Prefix::Refused, Sign::Allowed);
+    }
+
+    // The digits of a whole number, which ends with its text.
+    std::optional<Digits> ReadWholeDigits(std::string_view text)
+    {
+        text = TrimWhiteSpace(text);
+        auto digits = ReadDigits(text, 10, Prefix::Refused, Sign::Allowed);
+        if (!digits || digits->end != text.size())
+            return std::nullopt;
+        return digits;
     }
 
 } // namespace
@@ -90,7 +113,7 @@ std::int32_t ParseIntRadix(std::string_view text, int radix)
 {
     if (radix != 8 && radix != 10 && radix != 16)
         return 0;
-    return ToSigned(ReadDigits(text, radix, radix == 16));
+    return ToSigned(ReadDigits(text, radix, radix == 16 ? Prefix::Allowed : Prefix::Refused, Sign::Allowed));
 }
 
 std::int32_t ParseValueInt(std::string_view text) { return ToSigned(ReadValueDigits(text)); }
@@ -99,18 +122,44 @@ std::uint32_t ParseValueUInt(std::string_view text) { return ToUnsigned(ReadValu
 
 std::optional<std::int32_t> ParseWholeDecimal(std::string_view text)
 {
+    auto digits = ReadWholeDigits(text);
+    return digits ? FitSigned(*digits) : std::nullopt;
+}
+
+std::optional<std::uint32_t> ParseWholeUnsigned(std::string_view text)
+{
+    auto digits = ReadWholeDigits(text);
+    if (!digits || digits->negative)
+        return std::nullopt;
+    return FitUnsignedWrapping(*digits);
+}
+
+std::optional<std::uint64_t> ParseWholeUInt64(std::string_view text)
+{
+    auto digits = ReadWholeDigits(text);
+    if (!digits || digits->negative)
+        return std::nullopt;
+    return digits->magnitude;
+}
+
+std::optional<bool> ParseWholeBoolean(std::string_view text)
+{
     text = TrimWhiteSpace(text);
-    bool negative = !text.empty() && text.front() == '-';
-    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
-        text.remove_prefix(1);
-    std::uint64_t magnitude = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, 10);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    if (magnitude > (negative ? kSignedLimit : kSignedLimit - 1))
-        return std::nullopt;
-    return static_cast<std::int32_t>(
-        negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude));
+    if (text == "true" || text == "1")
+        return true;
+    if (text == "false" || text == "0")
+        return false;
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> ParseHexOrLeadingDigits(std::string_view text)
+{
+    const bool hexadecimal = HasHexPrefix(text) && IsHexNumber(text);
+    auto digits = hexadecimal ? ReadDigits(text.substr(2), 16, Prefix::Refused, Sign::Refused)
+                              : ReadDigits(text, 10, Prefix::Refused, Sign::Refused);
+    if (!digits)
+        return 0;
+    return FitUnsignedWrapping(*digits);
 }
 
 std::string_view TrimWhiteSpace(std::string_view text)

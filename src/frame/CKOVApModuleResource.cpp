@@ -1,7 +1,7 @@
 #include "frame/CKOVApModuleResource.h"
 
 #include "frame/PluginModule.h"
-#include "platform/Module.h"
+#include "platform/ResourceModule.h"
 
 CKOVApModuleResource::CKOVApModuleResource()
     : m_kept(AfxGetResourceHandle())

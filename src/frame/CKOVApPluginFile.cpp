@@ -1,6 +1,7 @@
 #include "frame/CKOVApPluginFile.h"
 
 #include "util/TinyXmlError.h"
+#include "util/TinyXmlFile.h"
 
 #include <exception>
 #include <tinyxml.h>
@@ -14,13 +15,12 @@ bool CKOVApPluginFile::Load(const std::string& path, std::string& error)
 
 bool CKOVApPluginFile::LoadWithChipFile(const std::string& path, std::string& error, std::string* chipFile)
 {
-    std::string expanded = ExpandPathMacros(path, m_directories);
-    TiXmlDocument document(expanded);
+    std::string expanded;
+    TiXmlDocument document; // makes no allocation, so that a failure below still has a document to report from
     try {
-        if (!document.LoadFile()) {
-            error = TinyXmlErrorText(expanded, document, document.ErrorDesc());
+        expanded = ExpandPathMacros(path, m_directories);
+        if (!LoadTinyXmlFile(document, expanded, error))
             return false;
-        }
         const TiXmlElement* root = document.RootElement();
         if (!root) { // a declaration or comments only: no file names at all, which start-up should report
             error = TinyXmlErrorText(expanded, document, "The file holds no element.");
@@ -51,8 +51,10 @@ bool CKOVApPluginFile::LoadWithChipFile(const std::string& path, std::string& er
             }
         }
     } catch (const std::exception& exception) {
-        // Memory ran out, in the parser or here; the parser may have no description of its own then.
-        error = TinyXmlErrorText(expanded, document, document.Error() ? document.ErrorDesc() : exception.what());
+        // Memory ran out, in the parser or here, perhaps before the path was expanded; the parser may have no
+        // description of its own then.
+        error = TinyXmlErrorText(
+            expanded.empty() ? path : expanded, document, document.Error() ? document.ErrorDesc() : exception.what());
         return false;
     }
     return true;

@@ -4,10 +4,14 @@
 #include "frame/CKOVApModuleResource.h"
 #include "frame/CWD5BlvCpuSTM32F7.h"
 #include "frame/LogToHost.h"
+#include "frame/PathMacros.h"
 #include "frame/PluginModule.h"
 #include "gui/CKOVApFormView.h"
 #include "platform/CFrameWnd.h"
+#include "platform/Images.h"
 #include "platform/MessageBox.h"
+#include "platform/Module.h"
+#include "platform/ResourceModule.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 #include "util/PathUtilities.h"
 
@@ -35,10 +39,21 @@ void CopyCut(const std::string& text, char* buffer, int capacity)
     buffer[count] = '\0';
 }
 
+// The box of a file read at start-up that could not be read: the path and the reader's report.
+void ShowFileError(const std::string& path, const std::string& error)
+{
+    CKOVApModuleResource resources;
+    CString format;
+    format.LoadString(kDescriptionFileErrorString);
+    CString message;
+    message.Format(format, path.c_str(), error.c_str());
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
+}
+
 // The document's view of the plug-in object that owns it.
 class PluginDocumentHost final : public DocumentHost {
 public:
-    explicit PluginDocumentHost(const CWD5BlvSTM32HighMCU& plugin)
+    explicit PluginDocumentHost(CWD5BlvSTM32HighMCU& plugin)
         : m_plugin(plugin)
     {
     }
@@ -59,9 +74,21 @@ public:
         text.LoadString(id);
         return text.Str();
     }
+    std::string PluginDirectory() const override { return GetPluginDirectory(); }
+    std::string ExpandPath(const std::string& path) const override
+    {
+        return ExpandPathMacros(path, { m_plugin.GetRootDirectory().Str(), m_plugin.GetConfigDirectory().Str() });
+    }
+    int CpuId() const override { return GetCpuId(); }
+    std::string CoreName() const override { return GetChipCoreName(); }
+    CKOVApApp* HostConnection() override { return &m_plugin; }
+    LRESULT SendHostMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        return m_plugin.SendHostMessage(message, wParam, lParam);
+    }
 
 private:
-    const CWD5BlvSTM32HighMCU& m_plugin;
+    CWD5BlvSTM32HighMCU& m_plugin;
 };
 
 } // namespace
@@ -104,17 +131,14 @@ int CWD5BlvSTM32HighMCU::Initialize(const HostInfo* host, const ChipIdentity* ch
 
     m_pluginFile->SetMacroDirectories({ m_rootDirectory.Str(), m_configDirectory.Str() });
     std::string error;
-    if (!m_pluginFile->Load(TextOrEmpty(pluginFilePath), error)) {
-        CKOVApModuleResource resources;
-        CString format;
-        format.LoadString(kDescriptionFileErrorString);
-        CString message;
-        message.Format(format, TextOrEmpty(pluginFilePath).c_str(), error.c_str());
-        AfxMessageBox(message, MB_ICONEXCLAMATION);
-    }
+    const bool pluginFileLoaded = m_pluginFile->Load(TextOrEmpty(pluginFilePath), error);
+    if (!pluginFileLoaded)
+        ShowFileError(TextOrEmpty(pluginFilePath), error);
 
+    // Without the description file there is no chip file to read, and its box has said why.
     std::string chipListError;
-    LoadChipList(m_pluginFile->ChipFile(), m_chipList, chipListError);
+    if (!LoadChipList(m_pluginFile->ChipFile(), m_chipList, chipListError) && pluginFileLoaded)
+        ShowFileError(m_pluginFile->ChipFile(), chipListError);
     return 0;
 }
 

@@ -48,7 +48,6 @@ public:
     const std::string& GetChipName() const { return m_chipName; }
     const std::string& GetTarget() const { return m_target; }
     const ChipList& GetChipList() const { return m_chipList; }
-    HINSTANCE GetLanguageLibrary() const { return m_languageLibrary; }
     GUI::CKOVApFormManager& GetFormManager() { return m_formManager; }
 
 protected:

@@ -6,7 +6,8 @@
 
 namespace {
 
-// The directory the macro stands for; nothing when the text is no macro or the host gave no directory for it.
+// What the macro stands for; nothing when the text is no macro or the replacement is empty (the host
+// gave no directory for a macro that adds no subdirectory).
 std::optional<std::string> Replacement(const std::string& component, const PathMacroDirectories& directories)
 {
     const struct {
@@ -21,9 +22,10 @@ std::optional<std::string> Replacement(const std::string& component, const PathM
     };
     for (const auto& macro : macros) {
         if (component == macro.macro) {
-            if (macro.directory.empty())
+            std::string replacement = macro.directory + macro.subdirectory;
+            if (replacement.empty())
                 return std::nullopt;
-            return macro.directory + macro.subdirectory;
+            return replacement;
         }
     }
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "frame/PluginModule.h"
 
+#include "platform/Module.h"
 #include "util/PathUtilities.h"
 
 namespace {
@@ -34,11 +35,7 @@ HINSTANCE PluginModuleHandle() { return s_pluginModule; }
 
 std::string GetPluginDirectory() { return GetModuleDirectory(s_pluginModule); }
 
-std::string GetPluginPath()
-{
-    char buffer[MAX_PATH] = {};
-    return GetModuleFileName(s_pluginModule, buffer, MAX_PATH) ? std::string(buffer) : std::string();
-}
+std::string GetPluginPath() { return GetModulePath(s_pluginModule); }
 
 HINSTANCE LoadResourceDll(WORD languageId)
 {

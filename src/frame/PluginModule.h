@@ -2,7 +2,7 @@
 // its language resource library.
 #pragma once
 
-#include "platform/Module.h"
+#include "platform/ResourceModule.h"
 
 #include <string>
 

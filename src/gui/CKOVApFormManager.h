@@ -38,7 +38,6 @@ public:
     // The view of the entry at the index, null when the index is outside the list.
     CKOVApFormView* GetForm(int index) const;
     int GetActiveIndex() const { return m_activeIndex; }
-    CFrameWnd* GetFrame() const { return m_frame; }
     void SetFrame(CFrameWnd* frame) { m_frame = frame; }
 
     // Creates a page from its runtime class as a hidden child of the frame and registers it; null

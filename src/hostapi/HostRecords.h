@@ -83,6 +83,12 @@ struct PeriphQuery {
     const void* subject;
 };
 
+// The subject of a "CFG_CPU_ZORB4" peripheral request: a name and the factor that goes with it.
+struct NetStackSubject {
+    char name[36]; // zero-terminated
+    std::int32_t factor;
+};
+
 // Text answers are copied into the query's buffer with this limit, terminator included.
 constexpr std::size_t kParamTextLimit = 255;
 
@@ -181,7 +187,16 @@ static_assert(offsetof(ParamQuery, operation) == 12);
 static_assert(offsetof(ParamQuery, value) == 16);
 static_assert(offsetof(ParamQuery, requester) == 20);
 static_assert(sizeof(PeriphQuery) == 28);
+static_assert(offsetof(PeriphQuery, name) == 0);
+static_assert(offsetof(PeriphQuery, valueType) == 4);
+static_assert(offsetof(PeriphQuery, index) == 8);
+static_assert(offsetof(PeriphQuery, operation) == 12);
+static_assert(offsetof(PeriphQuery, value) == 16);
+static_assert(offsetof(PeriphQuery, requester) == 20);
 static_assert(offsetof(PeriphQuery, subject) == 24);
+static_assert(sizeof(NetStackSubject) == 40);
+static_assert(offsetof(NetStackSubject, name) == 0);
+static_assert(offsetof(NetStackSubject, factor) == 36);
 static_assert(sizeof(PageCommand) == 16);
 static_assert(sizeof(PluginApiTable) == 17 * 4);
 static_assert(offsetof(PluginApiTable, onHostMessage) == 6 * 4);

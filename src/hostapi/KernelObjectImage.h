@@ -1,5 +1,6 @@
-// The in-memory image of the kernel-object records that cross to the host by address, and
-// readers that take their fields from a record's address. The offsets are those of the host's
+// The in-memory image of the kernel-object records that cross to the host by address: the table
+// of virtual operations and how the host calls it, the field offsets, and readers that take the
+// fields from a record's address. The offsets are those of the host's
 // 32-bit layout; Offset gives the offset in the running build, where only the pointer to the
 // table of virtual operations at byte 0 is wider, so every field after it lies that much further.
 // Header-only: a host reads records with it without linking the description model, which checks
@@ -11,7 +12,24 @@
 #include <cstring>
 #include <string>
 
+// The convention in which the host calls the operations of a record's table, the one its compiler
+// uses for member functions: on 32-bit x86 the record's address in ECX, the other arguments on
+// the stack from right to left and popped by the operation (GCC's thiscall), a bool result in AL;
+// elsewhere the platform's only convention, with the record's address as the first argument. A
+// reference argument is passed as the address; a bool argument as a whole stack word.
+#if defined(__i386__)
+#define KERNEL_HOST_CALL __attribute__((thiscall))
+#else
+#define KERNEL_HOST_CALL
+#endif
+
 namespace Kernel::Image {
+
+// The table of virtual operations, whose address is the record's first word, by slot: 0 Destroy
+// (flags), 1 Reset (), 2 Write (node), 3 Read (node, kernel form) -> bool, 4 IsUserObject (node)
+// -> bool, 5 AssignBase (other record); derived records add 6 Assign (other record of the class).
+// The flag of slot 0 that frees the record after destroying it.
+constexpr unsigned kFreeRecord = 1;
 
 // A text field (KernelText): inline bytes, length, capacity; 28 bytes.
 constexpr std::size_t kTextInlineBytes = 16;

@@ -1,5 +1,8 @@
 #include "platform/CCmdTarget.h"
 
+#include <cstdio>
+#include <exception>
+
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
@@ -27,6 +30,16 @@ BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void*, AFX_CMDHANDLERINFO*)
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(WM_COMMAND, static_cast<UINT>(code), id);
     if (!entry || entry->nSig != MessageSignature::Void)
         return FALSE;
-    (this->*entry->pfn)();
-    return TRUE;
+    return CallHandler([&] { (this->*entry->pfn)(); });
+}
+
+void CCmdTarget::ReportHandlerException() noexcept
+{
+    try {
+        throw;
+    } catch (const std::exception& exception) {
+        std::fprintf(stderr, "message handler: %s\n", exception.what());
+    } catch (...) {
+        std::fprintf(stderr, "message handler: unknown exception\n");
+    }
 }

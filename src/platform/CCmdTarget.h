@@ -61,6 +61,21 @@ protected:
 
     // The first entry of the map chain that takes the message, code and id; null when none does.
     const AFX_MSGMAP_ENTRY* FindMessageEntry(UINT message, UINT code, UINT id) const;
+    // Calls a message handler. An exception stops at this boundary: a line on standard error, and
+    // FALSE, so that the message counts as not handled.
+    template <typename Call> static BOOL CallHandler(Call call) noexcept
+    {
+        try {
+            call();
+            return TRUE;
+        } catch (...) {
+            ReportHandlerException();
+            return FALSE;
+        }
+    }
+
+private:
+    static void ReportHandlerException() noexcept; // of the exception being handled
 };
 
 #define DECLARE_MESSAGE_MAP()                                                                                          \

@@ -1,6 +1,6 @@
 #include "platform/CString.h"
 
-#include "platform/Module.h"
+#include "platform/ResourceModule.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -13,7 +13,6 @@ public:
 
     int GetLength() const { return static_cast<int>(m_text.size()); }
     bool IsEmpty() const { return m_text.empty(); }
-    const char* GetString() const { return m_text.c_str(); }
     operator const char*() const { return m_text.c_str(); } // NOLINT: MFC's LPCTSTR conversion
     const std::string& Str() const { return m_text; }
 

@@ -462,13 +462,15 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message, 0, 0);
     if (!entry)
         return FALSE;
-    if (entry->nSig == MessageSignature::WindowPos) {
-        (this->*entry->pfnWindowPos)(reinterpret_cast<WINDOWPOS*>(lParam));
-    } else {
-        (this->*entry->pfn)();
-    }
-    *result = 0;
-    return TRUE;
+    BOOL handled = CallHandler([&] {
+        if (entry->nSig == MessageSignature::WindowPos)
+            (this->*entry->pfnWindowPos)(reinterpret_cast<WINDOWPOS*>(lParam));
+        else
+            (this->*entry->pfn)();
+    });
+    if (handled)
+        *result = 0;
+    return handled;
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) { return OnCmdMsg(LOWORD(wParam), HIWORD(wParam), nullptr, nullptr); }
@@ -481,8 +483,7 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result)
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom));
     if (!entry || entry->nSig != MessageSignature::Notify)
         return FALSE;
-    (this->*entry->pfnNotify)(const_cast<NMHDR*>(header), result);
-    return TRUE;
+    return CallHandler([&] { (this->*entry->pfnNotify)(const_cast<NMHDR*>(header), result); });
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }

@@ -123,7 +123,6 @@ struct CREATESTRUCT {
 
 inline WORD LOWORD(std::uintptr_t value) { return static_cast<WORD>(value & 0xFFFF); }
 inline WORD HIWORD(std::uintptr_t value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }
-inline WPARAM MAKEWPARAM(WORD low, WORD high) { return static_cast<WPARAM>(low) | (static_cast<WPARAM>(high) << 16); }
 
 // Exported from the platform library.
 #define TQ6_PLATFORM_API __attribute__((visibility("default")))

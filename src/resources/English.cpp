@@ -35,6 +35,9 @@ const ResourceString kStrings[] = {
     { 131, "With Ethernet in use, set HCLK to 25MHz or more." },
     { 132, "Set MCO1 to 100MHz or less." },
     { 135, "Set MCO2 to 100MHz or less." },
+    { 138,
+        "The project was not saved: the chip description could not be read or gives no peripheral counts, so saving "
+        "would lose these settings of the opened project:" },
 };
 
 const ResourceTable kTable { kStrings, std::size(kStrings) };

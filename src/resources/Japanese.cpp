@@ -36,6 +36,9 @@ const ResourceString kStrings[] = {
     { 131, "Ethernet使用時、HCLKは25MHz以上に設定してください。" },
     { 132, "MCO1は100MHz以下にしてください。" },
     { 135, "MCO2は100MHz以下にしてください。" },
+    { 138,
+        "チップ記述ファイルを読み込めないか、周辺機能の数がないため、プロジェクトを保存しませんでした。"
+        "保存すると、開いたプロジェクトの次の設定が失われます:" },
 };
 
 const ResourceVersionString kVersionStrings[] = {

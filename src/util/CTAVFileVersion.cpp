@@ -1,6 +1,6 @@
 #include "util/CTAVFileVersion.h"
 
-#include "platform/Module.h"
+#include "platform/VersionInfo.h"
 
 #include <cstdio>
 #include <cstring>

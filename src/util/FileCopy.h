@@ -3,9 +3,9 @@
 
 #include <string>
 
-// Copies every byte of the source into the target, through a temporary file beside the target that replaces it
-// only once complete, so a failed copy leaves the target as it was. False with the failure's description in the
-// error text when the source cannot be read or the target cannot be written.
+// Copies every byte of the source into the target as ReplaceFileContents writes, so a failed copy leaves the target
+// as it was and a target that is a link stays one. False with the failure's description in the error text when the
+// source cannot be read or the target cannot be written.
 bool CopyFileContents(const std::string& source, const std::string& target, std::string& error);
 
 // Gives the target the source's access and modification times; false when the source's status cannot be read

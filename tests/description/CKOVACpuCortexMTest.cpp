@@ -1,5 +1,7 @@
 #include "description/CKOVACpuCortexM.h"
 
+#include "KernelObjectFields.h"
+
 #include <gtest/gtest.h>
 
 using CPU::Balvony::CKOVACpuCortexM;
@@ -32,11 +34,16 @@ void ExpectResetState(const CKOVACpuCortexM& core)
     }
     EXPECT_TRUE(core.systickUsed);
     EXPECT_EQ(core.systickLevel, 255);
+    KernelObjectFields::ExpectBaseResetState(core.systickIsr);
     EXPECT_EQ(core.systickIsr.id, "isr_func");
+    EXPECT_EQ(core.systickIsr.attribute, 0);
+    EXPECT_EQ(core.systickIsr.userAttribute, 0);
+    EXPECT_TRUE(core.systickIsr.extendedInformation.IsEmpty());
     EXPECT_EQ(core.systickIsr.interruptNumber, 16);
-    EXPECT_FALSE(core.systickIsr.externalUse);
     EXPECT_TRUE(core.systickDriver.initFunction.empty());
     EXPECT_TRUE(core.systickDriver.scriptFiles.empty());
+    EXPECT_TRUE(core.systickDriver.copyFiles.empty());
+    EXPECT_TRUE(core.systickDriver.operations.empty());
     EXPECT_FALSE(core.sleepMode);
     EXPECT_EQ(core.maxInterruptNumber, 255);
 }
@@ -46,13 +53,20 @@ CKOVACpuCortexM Changed()
     CKOVACpuCortexM core;
     core.coreName = "Cortex-M7";
     core.priorityBits = 4;
-    core.exceptions[1].userHandler = "my_hard_fault";
+    for (auto& exception : core.exceptions) {
+        exception.number += 100;
+        exception.type += " changed";
+        exception.userHandler = "my_handler";
+        exception.defaultHandler += "_changed";
+    }
     core.exceptions.push_back({ 7, "Reserved", "", "" });
     core.systickUsed = false;
     core.systickLevel = 3;
-    core.systickIsr.id = "_ddr_m_systick";
-    core.systickIsr.externalUse = true;
+    KernelObjectFields::ChangeEveryField(core.systickIsr);
     core.systickDriver.initFunction = "_ddr_systick_init";
+    core.systickDriver.scriptFiles = { "systick.lua" };
+    core.systickDriver.copyFiles = { "systick.c" };
+    core.systickDriver.operations = { "systick_start" };
     core.sleepMode = true;
     core.maxInterruptNumber = 97;
     return core;
@@ -85,12 +99,18 @@ TEST(CKOVACpuCortexM, AssignCopiesEveryField)
         EXPECT_EQ(core->coreName, "Cortex-M7");
         EXPECT_EQ(core->priorityBits, 4);
         ASSERT_EQ(core->exceptions.size(), 7u);
-        EXPECT_EQ(core->exceptions[1].userHandler, "my_hard_fault");
+        EXPECT_EQ(core->exceptions[1].number, 103);
+        EXPECT_EQ(core->exceptions[1].type, "Hard fault changed");
+        EXPECT_EQ(core->exceptions[1].userHandler, "my_handler");
+        EXPECT_EQ(core->exceptions[1].defaultHandler, "except_hard_fault_changed");
         EXPECT_FALSE(core->systickUsed);
         EXPECT_EQ(core->systickLevel, 3);
-        EXPECT_EQ(core->systickIsr.id, "_ddr_m_systick");
-        EXPECT_TRUE(core->systickIsr.externalUse);
+        EXPECT_EQ(KernelObjectFields::Fields(core->systickIsr), KernelObjectFields::Fields(source.systickIsr));
+        EXPECT_EQ(core->systickIsr.id, "a_changed_isr_function");
         EXPECT_EQ(core->systickDriver.initFunction, "_ddr_systick_init");
+        EXPECT_EQ(core->systickDriver.scriptFiles, std::vector<std::string> { "systick.lua" });
+        EXPECT_EQ(core->systickDriver.copyFiles, std::vector<std::string> { "systick.c" });
+        EXPECT_EQ(core->systickDriver.operations, std::vector<std::string> { "systick_start" });
         EXPECT_TRUE(core->sleepMode);
         EXPECT_EQ(core->maxInterruptNumber, 97);
     }
@@ -105,6 +125,6 @@ TEST(CKOVACpuCortexM, AssignToItselfChangesNothing)
     CKOVACpuCortexM core = Changed();
     core.Assign(core);
     EXPECT_EQ(core.exceptions.size(), 7u);
-    EXPECT_EQ(core.systickIsr.id, "_ddr_m_systick");
+    EXPECT_EQ(core.systickIsr.id, "a_changed_isr_function");
     EXPECT_EQ(core.maxInterruptNumber, 97);
 }

@@ -1,5 +1,6 @@
 #include "description/CKOVADataQueue.h"
 
+#include "KernelObjectFields.h"
 #include "description/XmlText.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,12 @@
 using namespace Kernel;
 using Kernel::Balvony::CKOVADataQueue;
 
-TEST(CKOVADataQueue, ResetValues)
+TEST(CKOVADataQueue, ResetRestoresEveryField)
 {
     CKOVADataQueue queue;
-    EXPECT_EQ(CKOVADataQueue::kKind, KernelObjectKind::DataQueue);
-    queue.capacity = 1;
+    KernelObjectFields::ChangeEveryField(queue);
     queue.Reset();
+    KernelObjectFields::ExpectBaseResetState(queue);
     EXPECT_EQ(queue.id, "ID_DTQ");
     EXPECT_EQ(queue.attribute, 0);
     EXPECT_EQ(queue.capacity, 10);

@@ -1,5 +1,6 @@
 #include "description/CKOVAEventFlag.h"
 
+#include "KernelObjectFields.h"
 #include "description/XmlText.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,12 @@
 using namespace Kernel;
 using Kernel::Balvony::CKOVAEventFlag;
 
-TEST(CKOVAEventFlag, ResetValues)
+TEST(CKOVAEventFlag, ResetRestoresEveryField)
 {
     CKOVAEventFlag flag;
-    EXPECT_EQ(CKOVAEventFlag::kKind, KernelObjectKind::EventFlag);
-    flag.initialPattern = 9;
+    KernelObjectFields::ChangeEveryField(flag);
     flag.Reset();
+    KernelObjectFields::ExpectBaseResetState(flag);
     EXPECT_EQ(flag.id, "ID_FLG");
     EXPECT_EQ(flag.attribute, 0);
     EXPECT_EQ(flag.initialPattern, 0u);

@@ -1,5 +1,6 @@
 #include "description/CKOVAFixedMemPool.h"
 
+#include "KernelObjectFields.h"
 #include "description/XmlText.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +8,12 @@
 using namespace Kernel;
 using Kernel::Balvony::CKOVAFixedMemPool;
 
-TEST(CKOVAFixedMemPool, ResetValues)
+TEST(CKOVAFixedMemPool, ResetRestoresEveryField)
 {
     CKOVAFixedMemPool pool;
-    EXPECT_EQ(CKOVAFixedMemPool::kKind, KernelObjectKind::FixedMemPool);
-    pool.direct = false;
-    pool.extraText = "x";
+    KernelObjectFields::ChangeEveryField(pool);
     pool.Reset();
+    KernelObjectFields::ExpectBaseResetState(pool);
     EXPECT_EQ(pool.id, "ID_MPF");
     EXPECT_EQ(pool.attribute, 0);
     EXPECT_EQ(pool.blockCount, 1);

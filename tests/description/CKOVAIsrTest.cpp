@@ -1,5 +1,6 @@
 #include "description/CKOVAIsr.h"
 
+#include "KernelObjectFields.h"
 #include "description/XmlText.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,12 @@
 using namespace Kernel;
 using Kernel::Balvony::CKOVAIsr;
 
-TEST(CKOVAIsr, ResetValues)
+TEST(CKOVAIsr, ResetRestoresEveryField)
 {
     CKOVAIsr isr;
-    EXPECT_EQ(CKOVAIsr::kKind, KernelObjectKind::Isr);
-    isr.interruptNumber = 40;
+    KernelObjectFields::ChangeEveryField(isr);
     isr.Reset();
+    KernelObjectFields::ExpectBaseResetState(isr);
     EXPECT_EQ(isr.id, "isr_func");
     EXPECT_EQ(isr.attribute, 0);
     EXPECT_EQ(isr.userAttribute, 0);

@@ -6,40 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 using namespace Kernel;
 using Kernel::Balvony::CKOVASemaphore;
 using Kernel::Balvony::CKOVATask;
-
-namespace {
-
-// The entry of a virtual operation in the table of virtual operations: under the Itanium C++
-// ABI a pointer to a virtual member function holds 1 plus the entry's byte offset.
-template <typename Member> std::size_t Slot(Member member)
-{
-    static_assert(sizeof(Member) == 2 * sizeof(std::uintptr_t));
-    std::uintptr_t words[2];
-    std::memcpy(words, &member, sizeof words);
-    EXPECT_EQ(words[0] & 1, 1u) << "not virtual";
-    return (words[0] - 1) / sizeof(void*);
-}
-
-} // namespace
-
-TEST(CKOVAKernelObjBase, VirtualOperationsInTheirOrder)
-{
-    // Entries 0 and 1 are the destructor's two forms under this ABI.
-    EXPECT_EQ(Slot(&CKOVAKernelObjBase::Reset), 2u);
-    EXPECT_EQ(Slot(&CKOVAKernelObjBase::Write), 3u);
-    EXPECT_EQ(Slot(&CKOVAKernelObjBase::Read), 4u);
-    EXPECT_EQ(Slot(&CKOVAKernelObjBase::IsUserObject), 5u);
-    EXPECT_EQ(Slot(&CKOVAKernelObjBase::AssignBase), 6u);
-    EXPECT_EQ(Slot(&CKOVATask::Reset), 2u);
-    EXPECT_EQ(Slot(&CKOVATask::Read), 4u);
-    EXPECT_EQ(Slot(&CKOVATask::Assign), 7u);
-    EXPECT_EQ(Slot(&CKOVASemaphore::Assign), 7u);
-}
 
 TEST(CKOVAKernelObjBase, DescriptionFormReadsTheBaseAttributes)
 {

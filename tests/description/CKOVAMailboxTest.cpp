@@ -1,5 +1,6 @@
 #include "description/CKOVAMailbox.h"
 
+#include "KernelObjectFields.h"
 #include "description/XmlText.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +8,12 @@
 using namespace Kernel;
 using Kernel::Balvony::CKOVAMailbox;
 
-TEST(CKOVAMailbox, ResetValues)
+TEST(CKOVAMailbox, ResetRestoresEveryField)
 {
     CKOVAMailbox mailbox;
-    EXPECT_EQ(CKOVAMailbox::kKind, KernelObjectKind::Mailbox);
-    mailbox.extra1 = 4;
-    mailbox.extra2 = 5;
+    KernelObjectFields::ChangeEveryField(mailbox);
     mailbox.Reset();
+    KernelObjectFields::ExpectBaseResetState(mailbox);
     EXPECT_EQ(mailbox.id, "ID_MBX");
     EXPECT_EQ(mailbox.attribute, 0);
     EXPECT_EQ(mailbox.extra1, 0);

@@ -1,5 +1,6 @@
 #include "description/CKOVANonKnlIsr.h"
 
+#include "KernelObjectFields.h"
 #include "description/XmlText.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,12 @@
 using namespace Kernel;
 using Kernel::Balvony::CKOVANonKnlIsr;
 
-TEST(CKOVANonKnlIsr, ResetValues)
+TEST(CKOVANonKnlIsr, ResetRestoresEveryField)
 {
     CKOVANonKnlIsr isr;
-    EXPECT_EQ(CKOVANonKnlIsr::kKind, KernelObjectKind::NonKernelIsr);
-    isr.id = "changed";
+    KernelObjectFields::ChangeEveryField(isr);
     isr.Reset();
+    KernelObjectFields::ExpectBaseResetState(isr);
     EXPECT_EQ(isr.id, "nkisr_func");
     EXPECT_EQ(isr.attribute, 0);
     EXPECT_TRUE(isr.extendedInformation.IsEmpty());

@@ -205,6 +205,20 @@ TEST(CKOVAPavinChip, ClearKeepsNameAndPortResetEmptiesThem)
     chip.Reset();
     EXPECT_EQ(chip.Name(), "");
     EXPECT_EQ(chip.Port(), "");
+
+    std::unique_ptr<CKOVAPavinChip> full = ParsedChip(xml); // every field set
+    full->Reset();
+    EXPECT_TRUE(full->Peripherals().empty());
+    EXPECT_EQ(full->FlashLocation(), 0u);
+    EXPECT_EQ(full->FlashSize(), 0u);
+    EXPECT_EQ(full->SramLocation(), 0u);
+    EXPECT_EQ(full->SramSize(), 0u);
+    EXPECT_TRUE(full->CopyFiles().empty());
+    EXPECT_TRUE(full->ScriptFiles().empty());
+    EXPECT_TRUE(full->Targets().empty());
+    EXPECT_TRUE(full->Linkers().empty());
+    EXPECT_EQ(full->Name(), "");
+    EXPECT_EQ(full->Port(), "");
 }
 
 TEST(CKOVAPavinChip, ChipDefaults)

@@ -17,10 +17,14 @@ TEST(CKOVAPavinLinker, ReadsEachAddressOnItsOwnAndResets)
     EXPECT_EQ(linker.dataStart, 16u);
     EXPECT_EQ(linker.dataEnd, 0xFFFFFFFFu);
 
+    linker.codeEnd = 0x080FFFFFu; // every field set before the reset
     CKOVAPavinLinker copy = linker;
     linker.Reset();
     EXPECT_EQ(linker.target, "");
     EXPECT_EQ(linker.codeStart, 0u);
+    EXPECT_EQ(linker.codeEnd, 0u);
+    EXPECT_EQ(linker.dataStart, 0u);
     EXPECT_EQ(linker.dataEnd, 0u);
+    EXPECT_EQ(copy.codeEnd, 0x080FFFFFu);
     EXPECT_EQ(copy.dataEnd, 0xFFFFFFFFu);
 }

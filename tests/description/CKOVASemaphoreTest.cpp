@@ -1,5 +1,6 @@
 #include "description/CKOVASemaphore.h"
 
+#include "KernelObjectFields.h"
 #include "description/XmlText.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +8,12 @@
 using namespace Kernel;
 using Kernel::Balvony::CKOVASemaphore;
 
-TEST(CKOVASemaphore, ResetValues)
+TEST(CKOVASemaphore, ResetRestoresEveryField)
 {
     CKOVASemaphore semaphore;
-    EXPECT_EQ(CKOVASemaphore::kKind, KernelObjectKind::Semaphore);
-    semaphore.initialCount = 5;
-    semaphore.id = "X";
+    KernelObjectFields::ChangeEveryField(semaphore);
     semaphore.Reset();
+    KernelObjectFields::ExpectBaseResetState(semaphore);
     EXPECT_EQ(semaphore.id, "ID_SEM");
     EXPECT_EQ(semaphore.initialCount, 0);
     EXPECT_EQ(semaphore.maximumCount, 255);

@@ -1,5 +1,6 @@
 #include "description/CKOVATask.h"
 
+#include "KernelObjectFields.h"
 #include "description/XmlText.h"
 
 #include <gtest/gtest.h>
@@ -49,23 +50,15 @@ template <typename Change> TaskFields Changed(Change change)
 
 } // namespace
 
-TEST(CKOVATask, ResetValues)
+TEST(CKOVATask, ConstructionAndResetGiveTheResetValues)
 {
     CKOVATask task;
-    EXPECT_EQ(CKOVATask::kKind, KernelObjectKind::Task);
-    EXPECT_TRUE(task.flag1);
-    EXPECT_TRUE(task.flag2);
-    EXPECT_FALSE(task.externalUse);
+    KernelObjectFields::ExpectBaseResetState(task);
     ExpectFields(task, TaskFields());
 
-    task.Read(ParseXml(R"(<Task name="n" externaluse="true" CFG_TSKID="ID_X"><CFG_ITSKPRI>4</CFG_ITSKPRI>
-        <CFG_TSK_PRIVSEC>a privileged section name</CFG_TSK_PRIVSEC><CFG_USESSTK>true</CFG_USESSTK></Task>)"),
-        KernelObjectForm::Description);
-    task.flag2 = false;
+    KernelObjectFields::ChangeEveryField(task);
     task.Reset();
-    EXPECT_TRUE(task.flag2);
-    EXPECT_FALSE(task.externalUse);
-    EXPECT_TRUE(task.name.IsEmpty());
+    KernelObjectFields::ExpectBaseResetState(task);
     ExpectFields(task, TaskFields());
 }
 

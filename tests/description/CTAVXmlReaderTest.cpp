@@ -1,6 +1,8 @@
 #include "description/CTAVXmlReader.h"
 
 #include "description/XmlText.h"
+#include "util/NestedXml.h"
+#include "util/XmlDepthScan.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,7 @@ TEST(CTAVXmlReader, FailuresGiveTheErrorTextInAnErrorBox)
     };
     const Case cases[] = {
         { "missing.pavin", "line 0\n  Message: cannot open file" },
+        { "", "line 0\n  Message: cannot open file" }, // the directory itself
         { "syntax_error.pavin", "line 4\n  Message: expected ' or \"" },
         { "empty.pavin", "line 0\n  Message: no root element" },
         { "comments_only.pavin", "line 0\n  Message: no root element" },
@@ -54,4 +57,34 @@ TEST(CTAVXmlReader, FailuresGiveTheErrorTextInAnErrorBox)
         EXPECT_EQ(boxes.Boxes()[0].type, MB_ICONERROR);
         EXPECT_TRUE(reader.Tree().empty());
     }
+}
+
+TEST(CTAVXmlReader, RefusesAFileNestedBeyondTheLimit)
+{
+    TemporaryDirectory directory;
+    const std::string path = WriteNestedXml(directory, kXmlDepthLimit + 1);
+    MessageBoxCapture boxes;
+    CTAVXmlReader reader(path);
+    std::string error;
+    EXPECT_FALSE(reader.Read(error));
+    const std::string expected
+        = "XMLException Error at file \"" + path + "\", line 258\n  Message: elements nested deeper than 256 levels";
+    EXPECT_EQ(error, expected);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, expected);
+    EXPECT_TRUE(reader.Tree().empty());
+}
+
+TEST(CTAVXmlReader, ReadsAFileNestedToTheLimit)
+{
+    TemporaryDirectory directory;
+    MessageBoxCapture boxes;
+    CTAVXmlReader reader(WriteNestedXml(directory, kXmlDepthLimit));
+    std::string error;
+    ASSERT_TRUE(reader.Read(error)) << error;
+    std::size_t levels = 0;
+    for (const auto* node = &reader.Tree(); !node->empty(); node = &node->front().second)
+        ++levels;
+    EXPECT_EQ(levels, kXmlDepthLimit);
+    EXPECT_TRUE(boxes.Boxes().empty());
 }

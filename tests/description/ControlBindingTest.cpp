@@ -312,7 +312,20 @@ TEST(ControlBinding, NullControlsAreLeftAlone)
     BindComboBox(nullptr, CKOVAPavinComboBox(), ItemData::With);
     BindSpinBox(nullptr, CKOVAPavinSpinBox(), nullptr);
     NormalizeSpinText(nullptr, CKOVAPavinSpinBox());
-    SUCCEED();
+
+    // The other control of a spin box is bound all the same.
+    Dialog dialog;
+    CSpinButtonCtrl spin;
+    CEdit buddy;
+    ASSERT_TRUE(spin.Create("msctls_updown32", "", WS_CHILD, RECT {}, &dialog.window, 7));
+    ASSERT_TRUE(buddy.Create("EDIT", "", WS_CHILD, RECT {}, &dialog.window, 8));
+    const auto description = Parsed<CKOVAPavinSpinBox>(R"(<SpinBox lower="1" upper="16" pos="5"/>)");
+    BindSpinBox(nullptr, *description, &buddy);
+    CString text;
+    buddy.GetWindowText(text);
+    EXPECT_STREQ(text, "5");
+    BindSpinBox(&spin, *description, nullptr);
+    EXPECT_EQ(spin.GetPos32(), 5);
 }
 
 TEST(ControlBinding, NormalizeSpinText)

@@ -53,7 +53,8 @@ TEST(KernelObjectReading, BooleanValue)
         { "yes", true, true },
         { "no", true, true },
         { "", false, false },
-        { " 1", false, false },
+        { " 1", false, true },
+        { "false ", true, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -81,6 +82,10 @@ TEST(KernelObjectReading, Patterns)
         { "-5", 0, 0 },
         { "0xFFFFFFFF", 0xFFFFFFFFu, 0xFFFFFFFFu },
         { "12z", 12, 12 },
+        { " 12", 12, 12 },
+        { "0x100000000", 0, 0 },
+        { "100000000", 100000000, 0 },
+        { "4294967296", 0, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

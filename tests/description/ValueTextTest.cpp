@@ -135,32 +135,118 @@ TEST(ValueText, NullElementReadsZero)
     EXPECT_EQ(GetElementInt(nullptr), 0);
 }
 
-TEST(ValueText, WholeDecimal)
+TEST(ValueText, WholeNumbers)
 {
+    using Signed = std::optional<std::int32_t>;
+    using Unsigned = std::optional<std::uint32_t>;
+    using Wide = std::optional<std::uint64_t>;
+    const std::nullopt_t none = std::nullopt;
     struct Case {
         const char* text;
-        std::optional<std::int32_t> expected;
+        Signed signedValue; // ParseWholeDecimal
+        Unsigned unsignedValue; // ParseWholeUnsigned
+        Wide wideValue; // ParseWholeUInt64
     };
     const Case cases[] = {
-        { "50", 50 },
-        { " 50 ", 50 },
-        { "\t-3\n", -3 },
-        { "+7", 7 },
-        { "2147483647", 2147483647 },
-        { "-2147483648", -2147483647 - 1 },
-        { "2147483648", std::nullopt },
-        { "-2147483649", std::nullopt },
-        { "0x10", std::nullopt },
-        { "12abc", std::nullopt },
-        { "1.5", std::nullopt },
-        { "1 2", std::nullopt },
-        { "", std::nullopt },
-        { "  ", std::nullopt },
-        { "-", std::nullopt },
-        { "+-1", std::nullopt },
+        { "50", 50, 50u, 50u },
+        { " 50 ", 50, 50u, 50u },
+        { "\t-3\n", -3, none, none },
+        { "+7", 7, 7u, 7u },
+        { " +7 ", 7, 7u, 7u },
+        { "007", 7, 7u, 7u },
+        { "0", 0, 0u, 0u },
+        { "-0", 0, none, none }, // an unsigned value takes no minus sign
+        { "2147483647", 2147483647, 2147483647u, 2147483647u },
+        { "-2147483648", -2147483647 - 1, none, none },
+        { "2147483648", none, 2147483648u, 2147483648u },
+        { "-2147483649", none, none, none },
+        { "4294967295", none, 4294967295u, 4294967295u },
+        { "+4294967295", none, 4294967295u, 4294967295u },
+        { "4294967296", none, none, 4294967296u },
+        { "18446744073709551615", none, none, 18446744073709551615u },
+        { "+18446744073709551615", none, none, 18446744073709551615u },
+        { "18446744073709551616", none, none, none },
+        { "99999999999999999999999", none, none, none },
+        { "-1", -1, none, none },
+        { "0x10", none, none, none },
+        { "12abc", none, none, none },
+        { "1.5", none, none, none },
+        { "1e3", none, none, none },
+        { "1 2", none, none, none },
+        { "+ 1", none, none, none },
+        { "", none, none, none },
+        { "  ", none, none, none },
+        { "-", none, none, none },
+        { "+", none, none, none },
+        { "+-1", none, none, none },
+        { "++1", none, none, none },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ParseWholeDecimal(c.text), c.expected);
+        EXPECT_EQ(ParseWholeDecimal(c.text), c.signedValue);
+        EXPECT_EQ(ParseWholeUnsigned(c.text), c.unsignedValue);
+        EXPECT_EQ(ParseWholeUInt64(c.text), c.wideValue);
+    }
+}
+
+TEST(ValueText, WholeBooleans)
+{
+    struct Case {
+        const char* text;
+        std::optional<bool> expected;
+    };
+    const Case cases[] = {
+        { "true", true },
+        { "1", true },
+        { "false", false },
+        { "0", false },
+        { " true\t", true },
+        { "\n0 ", false },
+        { "TRUE", std::nullopt },
+        { "True", std::nullopt },
+        { "yes", std::nullopt },
+        { "01", std::nullopt },
+        { "+1", std::nullopt },
+        { "true false", std::nullopt },
+        { "", std::nullopt },
+        { " ", std::nullopt },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseWholeBoolean(c.text), c.expected);
+    }
+}
+
+TEST(ValueText, HexOrLeadingDigits)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::uint32_t> expected;
+    };
+    const Case cases[] = {
+        { "0x1F", 31u },
+        { "0xa8000000", 0xA8000000u },
+        { "0xFFFFFFFF", 0xFFFFFFFFu },
+        { "0x00000000000000000001", 1u },
+        { "0x100000000", std::nullopt },
+        { "0x1FFFFFFFFFFFFFFFFFFFF", std::nullopt },
+        { "4294967295", 4294967295u },
+        { "4294967296", std::nullopt },
+        { "99999999999999999999999", std::nullopt },
+        { "123", 123u }, // hexadecimal digits, but decimal without the prefix
+        { "12z", 12u },
+        { " 12", 12u },
+        { " 0x10", 0u }, // the prefix must come first: decimal, which stops at the x
+        { "0x1G", 0u },
+        { "0x", 0u },
+        { "0X12", 0u },
+        { "-5", 0u },
+        { "+5", 0u },
+        { "abc", 0u },
+        { "", 0u },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseHexOrLeadingDigits(c.text), c.expected);
     }
 }

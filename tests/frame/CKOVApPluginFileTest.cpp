@@ -1,5 +1,8 @@
 #include "frame/CKOVApPluginFile.h"
 
+#include "util/NestedXml.h"
+#include "util/XmlDepthScan.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -87,21 +90,25 @@ TEST(CKOVApPluginFile, AbsentRootAttributeAndElementsKeepTheirTexts)
 
 TEST(CKOVApPluginFile, FailedLoadReportsAndKeepsTheTexts)
 {
+    TemporaryDirectory directory;
+    const std::string tooDeep = WriteNestedXml(directory, kXmlDepthLimit + 1);
     const struct {
-        const char* file;
+        std::string path;
         const char* report; // after the file's name
     } cases[] = {
-        { "error-line2.xml", ", line 2, column 12\n   Message: Error reading end tag." },
-        { "missing.xml", ", line 0, column 0\n   Message: Failed to open file" },
+        { kData + "error-line2.xml", ", line 2, column 12\n   Message: Error reading end tag." },
+        { kData + "missing.xml", ", line 0, column 0\n   Message: Failed to open file" },
+        { kData + "..", ", line 0, column 0\n   Message: Failed to open file" }, // a directory
+        { tooDeep, ", line 258, column 1\n   Message: elements nested deeper than 256 levels" },
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.file);
+        SCOPED_TRACE(test.path);
         CKOVApPluginFileCpu cpu;
         cpu.SetMacroDirectories(kHost);
         std::string error;
         ASSERT_TRUE(cpu.Load(kData + "plugin.xml", error)) << error;
-        EXPECT_FALSE(cpu.Load(kData + test.file, error));
-        EXPECT_EQ(error, "XMLException Error at file \"" + kData + test.file + "\"" + test.report);
+        EXPECT_FALSE(cpu.Load(test.path, error));
+        EXPECT_EQ(error, "XMLException Error at file \"" + test.path + "\"" + test.report);
         ExpectTexts(cpu, kPluginTexts);
         EXPECT_EQ(cpu.ChipFile(), "/opt/tq6/cfg/Balvony/STM32F7/Chips.xml");
     }
@@ -119,7 +126,18 @@ TEST(CKOVApPluginFile, FileWithoutElementIsAFailedLoad)
     ExpectTexts(cpu, kPluginTexts);
 }
 
-TEST(CKOVApPluginFile, BundledFileNamesTheChipFileAndTheStyleSheet)
+TEST(CKOVApPluginFile, FileNestedToTheLimitIsRead)
+{
+    TemporaryDirectory directory;
+    const std::string path = WriteNestedXml(directory, kXmlDepthLimit);
+    CKOVApPluginFileCpu cpu;
+    std::string error;
+    EXPECT_TRUE(cpu.Load(path, error)) << error;
+    EXPECT_EQ(cpu.Path(), path);
+}
+
+// The compiler directory and the kernel plug-in are the host's; every other file named is shipped.
+TEST(CKOVApPluginFile, BundledFileNamesShippedFiles)
 {
     CKOVApPluginFileCpu cpu;
     cpu.SetMacroDirectories({ TQ6_BIN_DIR, TQ6_BIN_DIR "/cfg" });
@@ -129,5 +147,9 @@ TEST(CKOVApPluginFile, BundledFileNamesTheChipFileAndTheStyleSheet)
     EXPECT_EQ(cpu.DllFile(), "stm32f7.so");
     EXPECT_EQ(cpu.StyleSheet(), TQ6_BIN_DIR "/cfg/STM32F7/Tq6Project.xsl");
     EXPECT_EQ(cpu.ChipFile(), TQ6_BIN_DIR "/cfg/STM32F7/STM32F7Chips.xml");
-    EXPECT_TRUE(std::filesystem::is_regular_file(cpu.ChipFile()));
+    for (const std::string& file :
+        { TQ6_BIN_DIR "/" + cpu.DllFile(), cpu.PavinFile(), cpu.StyleSheet(), cpu.ChipFile() }) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    }
 }

@@ -18,7 +18,9 @@ TEST(PathMacros, ExpandPathMacros)
         { "macro alone", "$(TQ6_CFG)", host, "/opt/tq6/cfg" },
         { "empty root directory", "$(TQ6_ROOT)\\a", { "", "/opt/tq6/cfg" }, "$(TQ6_ROOT)/a" },
         { "empty configuration directory", "$(TQ6_CFG)\\a", { "/opt/tq6", "" }, "$(TQ6_CFG)/a" },
-        { "empty directory under Balvony", "$(TQ6_CFG_BLV)\\a", { "/opt/tq6", "" }, "$(TQ6_CFG_BLV)/a" },
+        // The replacement is not empty: the subdirectory alone, rooted, takes the macro's place.
+        { "empty directory under Balvony", "$(TQ6_CFG_BLV)\\a", { "/opt/tq6", "" }, "/Balvony/a" },
+        { "empty directory under Morvanel", "$(TQ6_CFG_MRV)", { "/opt/tq6", "" }, "/Morvanel" },
         { "macro not first", "a\\$(TQ6_CFG)\\b", host, "a/$(TQ6_CFG)/b" },
         { "macro in other case", "$(tq6_cfg)\\b", host, "$(tq6_cfg)/b" },
         { "macro as part of a component", "$(TQ6_CFG)x\\b", host, "$(TQ6_CFG)x/b" },

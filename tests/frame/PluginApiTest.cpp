@@ -2,8 +2,10 @@
 #include "PluginLoader.h"
 
 #include "platform/CodePage.h"
+#include "platform/Images.h"
 #include "platform/MessageBox.h"
-#include "platform/Module.h"
+#include "platform/ResourceModule.h"
+#include "util/TemporaryDirectory.h"
 
 #include <cstring>
 #include <dlfcn.h>
@@ -22,6 +24,14 @@ int RecordBox(const char* text, const char*, UINT type)
     s_boxType = type;
     ++s_boxes;
     return IDOK;
+}
+
+// Entry N of the host's table of 32-bit (here pointer-sized) function addresses.
+template <typename Function> Function Entry(const PluginApiTable* table, std::size_t index)
+{
+    Function function = nullptr;
+    std::memcpy(&function, reinterpret_cast<const unsigned char*>(table) + index * sizeof(void*), sizeof function);
+    return function;
 }
 
 void ExpectDefaults(PluginApiTable& table)
@@ -78,17 +88,16 @@ TEST_F(PluginApiTest, EntriesAnswerTheirDefaultsBeforeStartAndAfterFinish)
 
 TEST_F(PluginApiTest, TheTableIsOneStaticTableInItsOrder)
 {
-    PluginApiTable* again = nullptr;
-    void* library = dlopen(TQ6_BIN_DIR "/stm32f7.so", RTLD_NOW | RTLD_NOLOAD);
-    ASSERT_NE(library, nullptr);
-    again = reinterpret_cast<GetPluginApiFunction>(dlsym(library, "GetPluginApi"))();
-    dlclose(library);
-    EXPECT_EQ(again, plugin.table);
+    const LibraryHandle library(TQ6_BIN_DIR "/stm32f7.so", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_TRUE(library);
+    EXPECT_EQ(reinterpret_cast<GetPluginApiFunction>(library.Symbol("GetPluginApi"))(), plugin.table);
     ASSERT_EQ(plugin.Start("STM32F746NG", "-"), 0);
-    auto* words = reinterpret_cast<void**>(plugin.table);
-    EXPECT_EQ(words[0], reinterpret_cast<void*>(plugin.table->getApiVersion));
-    EXPECT_EQ(words[6], reinterpret_cast<void*>(plugin.table->onHostMessage));
-    EXPECT_EQ(words[16], reinterpret_cast<void*>(plugin.table->reservedQuery));
+    // Entries called by their place in the table, as the host calls them; each answer is that entry's own.
+    EXPECT_EQ(Entry<int (*)()>(plugin.table, 0)(), 110);
+    EXPECT_EQ(Entry<int (*)()>(plugin.table, 2)(), 102);
+    EXPECT_EQ(Entry<int (*)()>(plugin.table, 3)(), 101);
+    EXPECT_EQ(Entry<int (*)(std::uint32_t)>(plugin.table, 10)(0), 0);
+    EXPECT_EQ(Entry<int (*)(std::uint32_t, std::uint32_t)>(plugin.table, 16)(0, 0), 0);
 }
 
 TEST_F(PluginApiTest, DisplayNameAndPluginInformation)
@@ -205,6 +214,19 @@ TEST_F(PluginApiTest, ABrokenDescriptionFileShowsOneBoxAndStartGoesOn)
     EXPECT_EQ(plugin.table->onHostMessage(RequestInitProjectPath, sizeof buffer, buffer), 0); // no chip list
 }
 
+TEST_F(PluginApiTest, AChipFileThatCannotBeReadShowsOneBoxAndStartGoesOn)
+{
+    EXPECT_EQ(plugin.Start("STM32F746NG", "-", 1041, TQ6_TEST_DATA_DIR "/frame/missing-chips.xml"), 0);
+    ASSERT_EQ(s_boxes, 1);
+    EXPECT_EQ(s_boxType & MB_ICONMASK, MB_ICONEXCLAMATION);
+    const std::string chipFile = TQ6_TEST_DATA_DIR "/frame/absent-chips.xml";
+    EXPECT_EQ(s_boxText,
+        "Error: File " + chipFile + "\nMessage: XMLException Error at file \"" + chipFile
+            + "\", line 0, column 0\n   Message: Failed to open file");
+    char buffer[64] = "untouched";
+    EXPECT_EQ(plugin.table->onHostMessage(RequestInitProjectPath, sizeof buffer, buffer), 0); // no chip list
+}
+
 TEST(PluginLanguage, TheLanguageLibraryBesideThePluginSuppliesTheTexts)
 {
     struct Case {
@@ -236,4 +258,24 @@ TEST(PluginLanguage, AMissingLanguageLibraryKeepsJapanese)
         EXPECT_EQ(Cp932ToUtf8(*text), "コア全般");
     }
     std::filesystem::remove_all(directory);
+}
+
+TEST(PluginInformation, VersionTextsOfAPluginInstalledUnderALongPath)
+{
+    const TemporaryDirectory directory;
+    std::filesystem::path installation = directory.Path();
+    for (char part : { 'a', 'b', 'c' })
+        installation /= std::string(120, part);
+    std::filesystem::create_directories(installation);
+    const auto copy = installation / "stm32f7.so";
+    ASSERT_GT(copy.string().size(), 360u);
+    std::filesystem::copy_file(TQ6_BIN_DIR "/stm32f7.so", copy, std::filesystem::copy_options::overwrite_existing);
+    {
+        PluginLoader plugin(copy.string());
+        ASSERT_EQ(plugin.Start("STM32F746NG", "-"), 0);
+        PluginInfo info {};
+        plugin.table->getPluginInfo(&info);
+        EXPECT_STREQ(info.fileVersion, "1.0.0.0");
+        EXPECT_STRNE(info.productName, "");
+    }
 }

@@ -17,24 +17,19 @@ LRESULT RecordingFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 PluginLoader::PluginLoader(const std::string& path)
 {
     std::string library = path.empty() ? std::string(TQ6_BIN_DIR "/stm32f7.so") : path;
-    m_library = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-    EXPECT_NE(m_library, nullptr) << dlerror();
+    m_library = LibraryHandle(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    EXPECT_TRUE(m_library) << m_library.Error();
     if (!m_library)
         return;
-    auto getApi = reinterpret_cast<GetPluginApiFunction>(dlsym(m_library, "GetPluginApi"));
-    m_start = reinterpret_cast<StartPluginFunction>(dlsym(m_library, "KOVApStartPlugin"));
-    m_finish = reinterpret_cast<FinishPluginFunction>(dlsym(m_library, "KOVApFinishPlugin"));
+    auto getApi = reinterpret_cast<GetPluginApiFunction>(m_library.Symbol("GetPluginApi"));
+    m_start = reinterpret_cast<StartPluginFunction>(m_library.Symbol("KOVApStartPlugin"));
+    m_finish = reinterpret_cast<FinishPluginFunction>(m_library.Symbol("KOVApFinishPlugin"));
     table = getApi ? getApi() : nullptr;
     EXPECT_NE(table, nullptr);
     frame.Create(nullptr, "host", 0, RECT { 0, 0, 640, 480 }, nullptr, 0);
 }
 
-PluginLoader::~PluginLoader()
-{
-    Finish();
-    if (m_library)
-        dlclose(m_library);
-}
+PluginLoader::~PluginLoader() { Finish(); }
 
 int PluginLoader::Start(const char* chip, const char* target, unsigned language, const std::string& pluginFile)
 {

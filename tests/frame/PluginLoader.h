@@ -3,6 +3,7 @@
 
 #include "hostapi/HostRecords.h"
 #include "platform/CFrameWnd.h"
+#include "platform/LibraryHandle.h"
 
 #include <string>
 
@@ -31,7 +32,7 @@ public:
     RecordingFrame frame;
 
 private:
-    void* m_library = nullptr;
+    LibraryHandle m_library;
     StartPluginFunction m_start = nullptr;
     FinishPluginFunction m_finish = nullptr;
     std::string m_root;

@@ -140,6 +140,41 @@ TEST(FileCopy, CopyFileContentsCopiesEveryByte)
     EXPECT_EQ(EntryCount(directory.Path()), 3u);
 }
 
+TEST(FileCopy, CopyFileContentsKeepsTheTargetsLinksAndMode)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        const char* other; // the target's other name
+        bool symbolic;
+    } cases[] = {
+        { "a symbolic link", "shared.xsl", true },
+        { "a hard link", "other.xsl", false },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TemporaryDirectory directory;
+        const std::string source = directory.File("source.xsl");
+        const std::string target = directory.File("target.xsl");
+        const std::string other = directory.File(test.other);
+        WriteFile(source, "new contents");
+        WriteFile(test.symbolic ? other : target, "old");
+        ASSERT_EQ(::chmod((test.symbolic ? other : target).c_str(), 0640), 0);
+        if (test.symbolic)
+            fs::create_symlink(test.other, target);
+        else
+            fs::create_hard_link(target, other);
+
+        std::string error;
+        EXPECT_TRUE(CopyFileContents(source, target, error)) << error;
+        EXPECT_EQ(fs::is_symlink(target), test.symbolic);
+        EXPECT_EQ(ReadFile(target), "new contents");
+        EXPECT_EQ(ReadFile(other), "new contents");
+        EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+        EXPECT_EQ(EntryCount(directory.Path()), 3u);
+    }
+}
+
 TEST(FileCopy, FailedCopyLeavesTheTargetAsItWas)
 {
     TemporaryDirectory directory;

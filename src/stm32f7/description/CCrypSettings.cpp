@@ -5,6 +5,8 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <utility>
+
 namespace {
 
 std::unique_ptr<PAVIN::CKOVAPavinElement> CrypCategoryClass(const std::string& name)
@@ -23,6 +25,13 @@ const PAVIN::CPavinCryp* CCrypSettings::GetHash() const
 {
     return PAVIN::FindChildOfClass<PAVIN::CPavinCryp>(this, "HASH");
 }
+
+PAVIN::CPavinCryp* CCrypSettings::GetCryp()
+{
+    return const_cast<PAVIN::CPavinCryp*>(std::as_const(*this).GetCryp()); // the tree is this one's own
+}
+
+PAVIN::CPavinCryp* CCrypSettings::GetHash() { return const_cast<PAVIN::CPavinCryp*>(std::as_const(*this).GetHash()); }
 
 void CCrypSettings::Unload()
 {

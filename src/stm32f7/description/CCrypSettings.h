@@ -17,6 +17,8 @@ public:
     bool IsLoaded() const { return m_loaded; }
     const PAVIN::CPavinCryp* GetCryp() const; // "CRYP" when it is a crypto element, else null
     const PAVIN::CPavinCryp* GetHash() const; // "HASH" likewise
+    PAVIN::CPavinCryp* GetCryp();
+    PAVIN::CPavinCryp* GetHash();
 
     // Empties the description and forgets that it was loaded, for a chip that is not this one's.
     void Unload();

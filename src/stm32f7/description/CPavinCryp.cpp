@@ -6,6 +6,18 @@
 
 namespace PAVIN {
 
+void CPavinCryp::MarkForExternalUse()
+{
+    for (auto& record : m_isrs)
+        record.externalUse = true;
+    for (auto& record : m_eventFlags)
+        record.externalUse = true;
+    for (auto& record : m_dataQueues)
+        record.externalUse = true;
+    for (auto& record : m_fixedMemPools)
+        record.externalUse = true;
+}
+
 void CPavinCryp::Clear()
 {
     m_isrs.clear();

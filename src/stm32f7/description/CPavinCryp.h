@@ -23,6 +23,9 @@ public:
     const std::vector<Kernel::Balvony::CKOVAFixedMemPool>& FixedMemPools() const { return m_fixedMemPools; }
     const CPU::CKOVADeviceDriver& Driver() const { return m_driver; }
 
+    // Marks every kernel object of the unit for external use, as it is before the host is told of it;
+    // the host may keep the records' addresses until the description is cleared.
+    void MarkForExternalUse();
     // Empties the lists and the driver, then deletes the children; the name stays.
     void Clear() override;
     // Children "Isr", "DataQueue", "EventFlag" and "FixedMemPool" each append a record to their

@@ -11,6 +11,8 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <new>
+
 #include <sys/stat.h>
 
 namespace {
@@ -122,24 +124,28 @@ bool CStm32HighMcuSettings::SelectChip(const std::string& chipName, const boost:
 
 bool CStm32HighMcuSettings::LoadSubDescriptions(const std::string& path)
 {
-    const std::string directory = GetParentPath(path);
-    bool result = false;
-    if (GetPeripheralCount("port") > 0)
-        result = m_gpio.Load(JoinRelativePath(directory, m_chip.Port()));
-    struct SubDescription {
-        const char* key;
-        const char* file;
-        PAVIN::CKOVAPavinSettings& settings;
-    };
-    SubDescription optional[] = {
-        { "ether", "Ethernet.pavin", m_ether },
-        { "tmr", "DispatchTrace.pavin", m_dspLog },
-        { "cryp", "Cryptographic.pavin", m_cryp },
-    };
-    for (SubDescription& sub : optional) {
-        const std::string file = JoinRelativePath(directory, sub.file);
-        if (GetPeripheralCount(sub.key) > 0 && PathExists(file))
-            result = sub.settings.Load(file);
+    try {
+        const std::string directory = GetParentPath(path);
+        bool result = false;
+        if (GetPeripheralCount("port") > 0)
+            result = m_gpio.Load(JoinRelativePath(directory, m_chip.Port()));
+        struct SubDescription {
+            const char* key;
+            const char* file;
+            PAVIN::CKOVAPavinSettings& settings;
+        };
+        SubDescription optional[] = {
+            { "ether", "Ethernet.pavin", m_ether },
+            { "tmr", "DispatchTrace.pavin", m_dspLog },
+            { "cryp", "Cryptographic.pavin", m_cryp },
+        };
+        for (SubDescription& sub : optional) {
+            const std::string file = JoinRelativePath(directory, sub.file);
+            if (GetPeripheralCount(sub.key) > 0 && PathExists(file))
+                result = sub.settings.Load(file);
+        }
+        return result;
+    } catch (const std::bad_alloc&) { // the sub-descriptions loaded so far stay, each whole
+        return false;
     }
-    return result;
 }

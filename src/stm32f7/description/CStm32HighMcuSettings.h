@@ -44,6 +44,8 @@ public:
     const CEtherSettings& EtherSettings() const { return m_ether; }
     const CDspLogSettings& DspLogSettings() const { return m_dspLog; }
     const CCrypSettings& CrypSettings() const { return m_cryp; }
+    // The crypto description, whose records are marked when they are announced to the host.
+    CCrypSettings& CrypSettings() { return m_cryp; }
 
     // The chip's count under the exact key ("port", "usart", "fsmc", "ether", "tmr", "cryp",
     // "mpu", "fpu" ...); 0 when the key is absent.

@@ -1,6 +1,7 @@
 #include "stm32f7/description/ChipList.h"
 
 #include "util/TinyXmlError.h"
+#include "util/TinyXmlFile.h"
 
 #include <exception>
 #include <tinyxml.h>
@@ -52,12 +53,10 @@ ChipEntry ReadChip(const TiXmlElement& element, const ChipList& list)
 
 bool LoadChipList(const std::string& path, ChipList& list, std::string& error)
 {
-    TiXmlDocument document(path);
+    TiXmlDocument document; // makes no allocation, so that a failure below still has a document to report from
     try {
-        if (!document.LoadFile()) {
-            error = TinyXmlErrorText(path, document, document.ErrorDesc());
+        if (!LoadTinyXmlFile(document, path, error))
             return false;
-        }
         list.chips.clear();
         const TiXmlElement* root = document.RootElement();
         if (!root) // a declaration or comments only: nothing listed

@@ -1,5 +1,8 @@
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
+#include "platform/MessageBox.h"
+#include "stm32f7/document/LogLine.h"
+#include "stm32f7/document/Validation.h"
 #include "util/FileCopy.h"
 #include "util/PathUtilities.h"
 
@@ -9,13 +12,14 @@
 #include <filesystem>
 #include <system_error>
 
-// Parameters, generation and validation come with their own parts of the document; until then
-// the document answers no parameter, generates nothing and finds no problem.
+// Generation is in Generation.cpp, the parameters in ParamInterface.cpp and the provider files, the
+// checks of validation in Validation.cpp.
 
 namespace {
 
 constexpr WORD kJapanese = 1041;
 constexpr UINT kTraceItemString = 111;
+constexpr UINT kLossySaveString = 138; // why a save that would drop sections of the project is refused
 
 // The directory and a file name joined; the name alone for a path without a directory.
 std::string Beside(const std::string& directory, const std::string& name)
@@ -74,14 +78,30 @@ bool CStm32HighMcuDocument::SaveProject(const std::string& path)
     return false;
 }
 
+bool CStm32HighMcuDocument::KeepsTheProjectSections() const
+{
+    const std::vector<std::string> sections = m_configs.UnwritableSections();
+    if (sections.empty())
+        return true;
+    std::string text = m_host->LoadResourceString(kLossySaveString);
+    for (std::size_t index = 0; index < sections.size(); ++index)
+        text += (index == 0 ? " " : ", ") + sections[index];
+    MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
+    return false;
+}
+
 bool CStm32HighMcuDocument::SaveProjectNative(const std::string& path)
 {
+    if (!KeepsTheProjectSections())
+        return false;
     m_configs.SetProjectChip(m_host->ChipIdentity());
     return m_configs.SaveProjectNative(path.c_str(), 0);
 }
 
 bool CStm32HighMcuDocument::SaveProjectXml(const std::string& path)
 {
+    if (!KeepsTheProjectSections())
+        return false;
     m_configs.SetProjectChip(m_host->ChipIdentity());
     if (!m_configs.SaveProjectXml(path.c_str(), 0))
         return false;
@@ -101,20 +121,25 @@ bool CStm32HighMcuDocument::SaveProjectXml(const std::string& path)
     return CopyFileContents(source, destination, error) && CopyFileTime(destination, source);
 }
 
-int CStm32HighMcuDocument::Generate(const std::string&, LogCallback) { return 0; }
-
 int CStm32HighMcuDocument::GenerateExtra(std::uint32_t, LogCallback) { return 0; }
 
 bool CStm32HighMcuDocument::CheckExtra(std::uint32_t, LogCallback) { return false; }
 
-bool CStm32HighMcuDocument::Validate(LogCallback) { return true; }
-
-int CStm32HighMcuDocument::GetParam(const char*, std::int32_t, std::int32_t, std::int32_t, ParamWord, CKOVApApp*)
+bool CStm32HighMcuDocument::Validate(LogCallback log)
 {
-    return 0;
+    const std::vector<std::string> messages
+        = ValidateConfiguration(m_settings, m_configs, KernelMaskLevel(), [this](UINT id) { return ResourceText(id); });
+    for (const std::string& message : messages)
+        LogLine(log, LogError, message);
+    return messages.empty();
 }
 
-int CStm32HighMcuDocument::PeriphRequest(PeriphQuery*) { return 0; }
+void CStm32HighMcuDocument::ValidateClock(std::vector<std::string>& messages)
+{
+    ValidateClockTree(m_settings, m_configs, messages, [this](UINT id) { return ResourceText(id); });
+}
+
+std::string CStm32HighMcuDocument::ResourceText(UINT id) const { return m_host->LoadResourceString(id); }
 
 void CStm32HighMcuDocument::UpdateMemUsage()
 {

@@ -6,16 +6,13 @@
 #include "stm32f7/description/CStm32HighMcuSettings.h"
 #include "stm32f7/model/CoreElement.h"
 #include "stm32f7/model/ProjectValue.h"
+#include "util/FileContents.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sstream>
 
 namespace {
 
@@ -37,43 +34,61 @@ std::string OpenablePath(std::string path)
 // An element counts as empty when it has neither attributes nor child elements.
 bool IsEmptyElement(const ptree& element) { return element.empty(); }
 
+// The elements of the CPU part that a save writes only as far as the chip's count of their
+// peripheral says.
+struct DeviceSection {
+    const char* element;
+    const char* alias; // another name the load reads the same way
+    const char* countKey;
+    bool emptyCounts; // whether an empty element is read as an entry
+};
+
+constexpr DeviceSection kDeviceSections[] = {
+    { "USART", nullptr, "usart", true },
+    { "GPIO", nullptr, "port", false },
+    { "FSMC", "FMC", "fsmc", false },
+    { "Ethernet", nullptr, "ether", false },
+    { "DSPLOG", nullptr, "tmr", false },
+    { "Cryp", nullptr, "cryp", false },
+};
+
+// The device sections whose elements the load reads.
+std::vector<std::string> DeviceSectionsOf(const ptree& cpu)
+{
+    std::vector<std::string> sections;
+    for (const DeviceSection& section : kDeviceSections) {
+        const bool present = std::any_of(cpu.begin(), cpu.end(), [&section](const auto& child) {
+            const bool named = child.first == section.element || (section.alias && child.first == section.alias);
+            return named && (section.emptyCounts || !IsEmptyElement(child.second));
+        });
+        if (present)
+            sections.emplace_back(section.element);
+    }
+    return sections;
+}
+
 bool ShowWriteError(const std::string& path, const std::string& message)
 {
     MessageBox(nullptr, XmlErrorText(path, 0, message).c_str(), nullptr, MB_ICONERROR);
     return false;
 }
 
-// Writes the tree into a new file beside the target and renames it over the target once it is
-// complete, so that a failure leaves the target as it was.
+// Writes the whole file as ReplaceFileContents does, so that a failure leaves the old project as it was and the
+// user's links, mode and owner stay.
 bool WriteProjectTree(const std::string& path, const ptree& tree)
 {
-    const std::string target = OpenablePath(path);
-    std::string temporary = target + ".XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0)
-        return ShowWriteError(path, "cannot open file");
-    struct stat status { };
-    if (stat(target.c_str(), &status) == 0)
-        fchmod(descriptor, status.st_mode & 07777); // the project file keeps its permissions
-    close(descriptor);
-
-    bool written = false;
+    std::ostringstream text;
     try {
-        std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-        if (stream) {
-            xml::write_xml(stream, tree, xml::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
-            stream.flush();
-            written = static_cast<bool>(stream);
-            stream.close();
-            written = written && !stream.fail();
-        }
+        xml::write_xml(text, tree, xml::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
     } catch (const xml::xml_parser_error&) {
-        written = false;
-    }
-    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
         return ShowWriteError(path, "write error");
     }
+    if (!text)
+        return ShowWriteError(path, "write error");
+    const FileReplaceResult result = ReplaceFileContents(OpenablePath(path), text.str());
+    if (!result)
+        return ShowWriteError(
+            path, result.status == FileReplaceResult::Status::CannotOpen ? "cannot open file" : "write error");
     return true;
 }
 
@@ -106,6 +121,20 @@ void CStm32HighMcuConfigs::Reset()
     fsmc.Reset();
     ethernets.clear();
     cryp.Reset();
+    m_projectSections.clear();
+}
+
+std::vector<std::string> CStm32HighMcuConfigs::UnwritableSections() const
+{
+    const auto& counts = m_description->Chip().Peripherals();
+    std::vector<std::string> unwritable;
+    for (const DeviceSection& section : kDeviceSections) {
+        const bool loaded
+            = std::find(m_projectSections.begin(), m_projectSections.end(), section.element) != m_projectSections.end();
+        if (loaded && counts.find(section.countKey) == counts.end())
+            unwritable.emplace_back(section.element); // a chip without the peripheral lists its count as 0
+    }
+    return unwritable;
 }
 
 void CStm32HighMcuConfigs::LoadDefaults(const CStm32HighMcuSettings& description)
@@ -138,17 +167,25 @@ bool CStm32HighMcuConfigs::LoadProject(const char* path, int)
         return false;
 
     Reset();
+    m_projectSections = DeviceSectionsOf(*cpu);
+    const bool read = LoadCpuElement(*cpu);
+    FitChannelLists(); // also without a Core, since the pages index the lists by channel
+    return read;
+}
+
+bool CStm32HighMcuConfigs::LoadCpuElement(const ptree& cpu)
+{
     core.Assign(m_description->MakeDefaultCore());
-    const ptree* coreElement = PAVIN::FirstChild(*cpu, "Core");
+    const ptree* coreElement = PAVIN::FirstChild(cpu, "Core");
     if (!coreElement)
         return false;
     LoadCoreElement(*coreElement, core);
-    if (const ptree* clockElement = PAVIN::FirstChild(*cpu, "Clock"); clockElement && !IsEmptyElement(*clockElement))
+    if (const ptree* clockElement = PAVIN::FirstChild(cpu, "Clock"); clockElement && !IsEmptyElement(*clockElement))
         clock.Load(*clockElement);
 
     std::size_t port = 0;
     std::size_t bank = 0;
-    for (const auto& [name, child] : *cpu) {
+    for (const auto& [name, child] : cpu) {
         if (name == "USART") {
             CUart uart;
             if (!IsEmptyElement(child))
@@ -173,7 +210,6 @@ bool CStm32HighMcuConfigs::LoadProject(const char* path, int)
             cryp.Load(child);
         }
     }
-    FitChannelLists();
     return true;
 }
 
@@ -198,6 +234,8 @@ bool CStm32HighMcuConfigs::SaveProjectXml(const char* path, int) { return SavePr
 
 bool CStm32HighMcuConfigs::SaveProject(const char* path, Format format)
 {
+    if (!UnwritableSections().empty())
+        return false;
     const std::string fileName = path ? path : "";
     CTAVXmlReader reader(fileName);
     std::string error;

@@ -41,20 +41,28 @@ public:
 
     // Reads the first CPU element of the file. False, leaving the configuration as it was, when
     // the file cannot be read (after the reader's error box) or holds no non-empty CPU element;
-    // false after a reset to the description's core when the CPU element has no Core. Every list
-    // then holds one entry per channel of the chip.
+    // false after a reset to the description's core when the CPU element has no Core. After a
+    // load, read or not, every channel list holds one entry per channel of the chip.
     bool LoadProject(const char* path, int reserved) override;
     // Appends a CPU element to the root of the existing file and writes the file anew. False when
     // the file cannot be read, has no Tq6Project root or cannot be written (with the writer's
-    // error box); the file then stays as it was. The native form first recomputes the Ethernet
+    // error box); the file then stays as it was. False, without reading the file or showing a
+    // box, when UnwritableSections is not empty. The native form first recomputes the Ethernet
     // channels' MCO outputs; both write the same content.
     bool SaveProjectNative(const char* path, int reserved) override;
     bool SaveProjectXml(const char* path, int reserved) override;
-    // The plain reset values; the dispatch trace and the description reference stay.
+    // The plain reset values, and no sections of a loaded project; the dispatch trace and the
+    // description reference stay.
     void Reset() override;
     // The chip's default configuration from the description, which becomes the container's: the
     // channel lists gain one entry per channel of the chip.
     virtual void LoadDefaults(const CStm32HighMcuSettings& description);
+
+    // The device sections ("USART", "GPIO", "FSMC", "Ethernet", "DSPLOG", "Cryp", in that order)
+    // that the last loaded project held and a save could not write back, because the description
+    // does not give the count of their peripheral: it could not be loaded, or it lacks its chip
+    // or peripheral element. A save would drop them, so it is refused. Empty after a Reset.
+    std::vector<std::string> UnwritableSections() const;
 
     // The chip identity that later saves write.
     void SetProjectChip(ProjectChip chip) { m_projectChip = std::move(chip); }
@@ -75,6 +83,8 @@ private:
     enum class Format { Native, Xml };
 
     bool SaveProject(const char* path, Format format);
+    // Reads the CPU element into the reset configuration; false when it has no Core.
+    bool LoadCpuElement(const boost::property_tree::ptree& cpu);
     // Appends the CPU element with the whole configuration to the root.
     void AppendCpuElement(boost::property_tree::ptree& root) const;
     // Gives each channel list one entry per channel of the chip, dropping surplus entries and
@@ -83,4 +93,5 @@ private:
 
     const CStm32HighMcuSettings* m_description;
     ProjectChip m_projectChip;
+    std::vector<std::string> m_projectSections; // the device sections of the last loaded project
 };

@@ -15,18 +15,20 @@ std::optional<std::string> ChildText(const boost::property_tree::ptree& element,
 // The text of the element's attribute of that name; nothing when there is none.
 std::optional<std::string> AttributeValue(const boost::property_tree::ptree& element, std::string_view name);
 
-// A signed 32-bit decimal (blanks around it allowed); the fallback when absent or not such a number.
+// A whole signed 32-bit decimal (white space around it and a sign allowed); the fallback when
+// absent or not such a number.
 std::int32_t IntegerOr(const std::optional<std::string>& text, std::int32_t fallback);
-// An unsigned 32-bit decimal, likewise.
+// A whole unsigned 32-bit decimal (a plus sign allowed, a minus sign not), likewise.
 std::uint32_t UnsignedOr(const std::optional<std::string>& text, std::uint32_t fallback);
-// An unsigned 64-bit decimal, likewise.
+// A whole unsigned 64-bit decimal, likewise.
 std::uint64_t UInt64Or(const std::optional<std::string>& text, std::uint64_t fallback);
-// "true" or 1 for true, "false" or 0 for false; the fallback for any other text and when absent.
+// "true" or 1 for true, "false" or 0 for false (white space around it allowed); the fallback for
+// any other text and when absent.
 bool BooleanOr(const std::optional<std::string>& text, bool fallback);
 // The text as read, an empty one included; the fallback only when absent.
 std::string TextOr(const std::optional<std::string>& text, std::string_view fallback);
 // Hexadecimal after "0x" when the rest is hexadecimal digits only, else the leading decimal
-// digits (0 when there are none); a number past 32 bits gives 0xFFFFFFFF.
+// digits after any white space (0 when there are none); a number past 32 bits gives 0xFFFFFFFF.
 std::uint32_t RegisterWord(std::string_view text);
 
 std::string BooleanText(bool value); // "true" or "false"

@@ -10,10 +10,13 @@
 #include "stm32f7/description/CPavinFsmc.h"
 #include "stm32f7/description/CPavinFsmcAccMod.h"
 #include "stm32f7/description/DescriptionData.h"
+#include "util/TemporaryDirectory.h"
+#include "util/XmlDepthScan.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -217,19 +220,30 @@ TEST(CStm32HighMcuSettings, LoadsTheSubDescriptionsTheChipHas)
     EXPECT_EQ(settings.CrypSettings().GetCryp()->Driver().initFunction, "_cryp_init");
 }
 
-TEST(CStm32HighMcuSettings, AMissingGpioFileShowsOneBoxAndTheOthersStillLoad)
+TEST(CStm32HighMcuSettings, AnUnreadableGpioFileShowsOneBoxAndTheOthersStillLoad)
 {
-    MessageBoxCapture boxes;
-    CStm32HighMcuSettings settings;
-    settings.SetChipName("CHIPC");
-    ASSERT_TRUE(settings.Load(kChips));
-    EXPECT_TRUE(settings.LoadSubDescriptions(kChips)); // the dispatch trace loaded last
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_NE(boxes.Boxes()[0].text.find("MISSING.pavin"), std::string::npos);
-    EXPECT_EQ(settings.GpioSettings().ChildCount(), 0u);
-    EXPECT_EQ(settings.EtherSettings().GetDriver(0).initFunction, "_eth_init");
-    EXPECT_EQ(settings.DspLogSettings().GetDriver().initFunction, "_dsplog_init");
-    EXPECT_FALSE(settings.CrypSettings().IsLoaded());
+    const struct {
+        const char* chip;
+        std::string report; // what the box names
+    } cases[] = {
+        { "CHIPC", "MISSING.pavin\", line 0\n  Message: cannot open file" },
+        // A port count without a port element names the description's directory itself.
+        { "CHIPD", DescriptionData("chip/") + "\", line 0\n  Message: cannot open file" },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.chip);
+        MessageBoxCapture boxes;
+        CStm32HighMcuSettings settings;
+        settings.SetChipName(test.chip);
+        ASSERT_TRUE(settings.Load(kChips));
+        EXPECT_TRUE(settings.LoadSubDescriptions(kChips)); // the dispatch trace loaded last
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_NE(boxes.Boxes()[0].text.find(test.report), std::string::npos) << boxes.Boxes()[0].text;
+        EXPECT_EQ(settings.GpioSettings().ChildCount(), 0u);
+        EXPECT_EQ(settings.EtherSettings().GetDriver(0).initFunction, "_eth_init");
+        EXPECT_EQ(settings.DspLogSettings().GetDriver().initFunction, "_dsplog_init");
+        EXPECT_FALSE(settings.CrypSettings().IsLoaded());
+    }
 }
 
 TEST(CStm32HighMcuSettings, AnotherChipKeepsNothingOfThePreviousOne)
@@ -272,4 +286,29 @@ TEST(CStm32HighMcuSettings, ClearEmptiesWhatBelongsToTheChip)
     EXPECT_EQ(settings.CrypSettings().GetCryp(), nullptr);
     EXPECT_FALSE(settings.CrypSettings().IsLoaded());
     EXPECT_EQ(settings.ChipName(), "CHIPA");
+}
+
+TEST(CStm32HighMcuSettings, CategoriesNestedToTheReadersLimitAreRead)
+{
+    // Settings and Configurations are the first two levels; categories fill the rest.
+    const std::size_t categories = kXmlDepthLimit - 2;
+    std::string text = "<Settings><chips><chip name=\"CHIPA\"/></chips><Configurations>";
+    for (std::size_t level = 0; level < categories; ++level)
+        text += "<Category name=\"c\">";
+    for (std::size_t level = 0; level < categories; ++level)
+        text += "</Category>";
+    text += "</Configurations></Settings>";
+    TemporaryDirectory directory;
+    const std::string path = directory.File("nested.pavin");
+    std::ofstream(path) << text;
+
+    MessageBoxCapture boxes;
+    CStm32HighMcuSettings settings;
+    settings.SetChipName("CHIPA");
+    ASSERT_TRUE(settings.Load(path));
+    std::size_t depth = 0;
+    for (const CKOVAPavinElement* element = FindChild(&settings, "c"); element; element = FindChild(element, "c"))
+        ++depth;
+    EXPECT_EQ(depth, categories);
+    EXPECT_TRUE(boxes.Boxes().empty());
 }

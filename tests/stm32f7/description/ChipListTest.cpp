@@ -1,5 +1,8 @@
 #include "stm32f7/description/ChipList.h"
 
+#include "util/NestedXml.h"
+#include "util/XmlDepthScan.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -122,23 +125,36 @@ TEST(ChipList, LoadReplacesTheChipsAndKeepsAbsentRootTexts)
 
 TEST(ChipList, FailedLoadReportsAndLeavesTheList)
 {
+    TemporaryDirectory directory;
+    const std::string tooDeep = WriteNestedXml(directory, kXmlDepthLimit + 1);
     const struct {
-        const char* file;
+        std::string path;
         const char* location;
     } cases[] = {
-        { "error-line2.xml", ", line 2, column 9\n   Message: Error reading end tag." },
-        { "missing.xml", ", line 0, column 0\n   Message: Failed to open file" },
+        { kData + "error-line2.xml", ", line 2, column 9\n   Message: Error reading end tag." },
+        { kData + "missing.xml", ", line 0, column 0\n   Message: Failed to open file" },
+        { kData, ", line 0, column 0\n   Message: Failed to open file" }, // a directory
+        { tooDeep, ", line 258, column 1\n   Message: elements nested deeper than 256 levels" },
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.file);
+        SCOPED_TRACE(test.path);
         ChipList list;
         std::string error;
         ASSERT_TRUE(LoadChipList(kData + "chips.xml", list, error)) << error;
-        EXPECT_FALSE(LoadChipList(kData + test.file, list, error));
-        EXPECT_EQ(error, "XMLException Error at file \"" + kData + test.file + "\"" + test.location);
+        EXPECT_FALSE(LoadChipList(test.path, list, error));
+        EXPECT_EQ(error, "XMLException Error at file \"" + test.path + "\"" + test.location);
         EXPECT_EQ(list.chips.size(), 5u);
         EXPECT_EQ(list.vendor, "Maker");
     }
+}
+
+TEST(ChipList, FileNestedToTheLimitIsRead)
+{
+    TemporaryDirectory directory;
+    ChipList list;
+    std::string error;
+    EXPECT_TRUE(LoadChipList(WriteNestedXml(directory, kXmlDepthLimit), list, error)) << error;
+    EXPECT_TRUE(list.chips.empty()); // its root holds no chip
 }
 
 TEST(ChipList, BundledChipFileListsTheSeries)

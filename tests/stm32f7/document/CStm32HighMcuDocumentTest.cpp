@@ -1,5 +1,8 @@
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
+#include "description/XmlText.h"
+#include "stm32f7/model/ModelFixture.h"
+
 #include "util/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +42,12 @@ public:
     std::string StyleSheet() const override { return m_state.styleSheet; }
     WORD LanguageId() const override { return m_state.language; }
     std::string LoadResourceString(UINT id) const override { return "string " + std::to_string(id); }
+    std::string PluginDirectory() const override { return std::string(); }
+    std::string ExpandPath(const std::string& path) const override { return path; }
+    int CpuId() const override { return 0; }
+    std::string CoreName() const override { return {}; }
+    CKOVApApp* HostConnection() override { return nullptr; }
+    LRESULT SendHostMessage(UINT, WPARAM, LPARAM) override { return 0; }
 
 private:
     const HostState& m_state;
@@ -81,6 +90,57 @@ TEST(CStm32HighMcuDocument, AFailedDescriptionLoadChangesNothingElse)
     DocumentFixture fixture;
     fixture.document.Configs().clock.pllm = 7;
     EXPECT_FALSE(fixture.document.LoadDescription(kModelData + "missing.pavin"));
+    EXPECT_EQ(fixture.document.Configs().clock.pllm, 7);
+    EXPECT_EQ(fixture.document.Configs().uarts.size(), 2u);
+}
+
+TEST(CStm32HighMcuDocument, ASaveThatWouldDropSectionsOfTheOpenedProjectIsRefusedWithABox)
+{
+    TemporaryDirectory directory;
+    DocumentFixture fixture;
+    CStm32HighMcuDocument& document = fixture.document;
+    const std::string sheet = directory.File("sheet.xsl");
+    WriteText(sheet, "<xsl/>");
+    fixture.state.styleSheet = sheet;
+    const std::string project = directory.File("full.qpx");
+    WriteText(project, kFreshProject);
+    ASSERT_TRUE(document.SaveProject(project));
+
+    // As the plug-in opens a project whose chip description cannot be read.
+    document.Reset();
+    EXPECT_FALSE(document.LoadDescription(kModelData + "missing.pavin"));
+    EXPECT_TRUE(document.LoadProject(project));
+    for (const char* name : { "again.qpx", "again.xml" }) {
+        SCOPED_TRACE(name);
+        const std::string target = directory.File(name);
+        WriteText(target, kFreshProject);
+        BoxCapture boxes;
+        EXPECT_FALSE(document.SaveProject(target));
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string> { "string 138 USART, GPIO, FSMC, Ethernet, DSPLOG, Cryp" });
+        EXPECT_EQ(ReadText(target), kFreshProject);
+    }
+
+    // The same project opened with its chip saves as ever.
+    document.Reset();
+    ASSERT_TRUE(document.LoadDescription(kModelData + "TESTCHIP.pavin"));
+    EXPECT_TRUE(document.LoadProject(project));
+    const std::string target = directory.File("again.qpx");
+    WriteText(target, kFreshProject);
+    BoxCapture boxes;
+    EXPECT_TRUE(document.SaveProject(target));
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST(CStm32HighMcuDocument, ADirectoryIsAFileThatCannotBeOpened)
+{
+    DocumentFixture fixture;
+    fixture.document.Configs().clock.pllm = 7;
+    MessageBoxCapture boxes;
+    EXPECT_FALSE(fixture.document.LoadDescription(kModelData));
+    EXPECT_FALSE(fixture.document.LoadProject(kModelData));
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    for (const ShownBox& box : boxes.Boxes())
+        EXPECT_EQ(box.text, "XMLException Error at file \"" + kModelData + "\", line 0\n  Message: cannot open file");
     EXPECT_EQ(fixture.document.Configs().clock.pllm, 7);
     EXPECT_EQ(fixture.document.Configs().uarts.size(), 2u);
 }

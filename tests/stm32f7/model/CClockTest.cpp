@@ -44,9 +44,12 @@ CClock Clock216MHz()
 TEST(CClock, ResetValues)
 {
     CClock clock;
-    clock.hse = 1;
-    clock.pllm = 0;
-    clock.sysclk = 5;
+    for (std::uint64_t* field : { &clock.hse, &clock.hsi, &clock.pllInput, &clock.vco, &clock.pllOutput, &clock.sysclk,
+             &clock.hclk, &clock.pclk1, &clock.pclk2, &clock.pll48ck })
+        *field = 12345;
+    for (std::int32_t* field : { &clock.hsebyp, &clock.pllsrc, &clock.pllm, &clock.plln, &clock.pllp, &clock.pllq,
+             &clock.pllon, &clock.sw, &clock.hpre, &clock.ppre1, &clock.ppre2, &clock.voltage })
+        *field = 7;
     clock.Reset();
     EXPECT_EQ(clock.hse, 26000000u);
     EXPECT_EQ(clock.hsi, 16000000u);

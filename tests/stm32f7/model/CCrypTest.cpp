@@ -8,6 +8,8 @@ TEST(CCryp, ResetLoadAndSave)
 {
     CCryp cryp;
     cryp.crypUse = true;
+    cryp.crypIntlvl = 16;
+    cryp.hashUse = true;
     cryp.hashIntlvl = 16;
     cryp.Reset();
     EXPECT_FALSE(cryp.crypUse);

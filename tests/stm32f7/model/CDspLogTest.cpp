@@ -8,8 +8,12 @@ TEST(CDspLog, ResetValues)
 {
     CDspLog trace;
     trace.timerCount = 14;
+    trace.name = "DSPLOG";
     trace.use = true;
+    trace.tmr = 5;
+    trace.mode = 2;
     trace.cnt = 8;
+    trace.sta = true;
     trace.Reset();
     EXPECT_EQ(trace.timerCount, 0);
     EXPECT_EQ(trace.name, "");

@@ -20,7 +20,13 @@ TEST(CEthernet, ResetValues)
 {
     CEthernet ethernet;
     ethernet.use = true;
+    ethernet.name = "Ethernet0";
+    for (std::int32_t* field : { &ethernet.intlvl, &ethernet.phyid, &ethernet.mii, &ethernet.clksrc, &ethernet.mco1src,
+             &ethernet.mco1pre, &ethernet.mco2src, &ethernet.mco2pre, &ethernet.phymode, &ethernet.filtermode,
+             &ethernet.checksum, &ethernet.txbuffer, &ethernet.rxbuffer })
+        *field = 9;
     ethernet.mco1Output = 5;
+    ethernet.mco2Output = 6;
     ethernet.Reset();
     EXPECT_FALSE(ethernet.use);
     EXPECT_EQ(ethernet.name, "");

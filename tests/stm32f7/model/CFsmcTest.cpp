@@ -9,10 +9,12 @@ TEST(CFsmc, ResetKeepsTheBankNames)
     CFsmc fsmc;
     for (std::size_t bank = 0; bank < CFsmc::kBankCount; ++bank) {
         fsmc.banks[bank].name = "BANK1-" + std::to_string(bank + 1);
-        fsmc.banks[bank].use = true;
-        fsmc.banks[bank].mwid = 2;
-        fsmc.banks[bank].faccen = 0;
-        fsmc.banks[bank].extbusturn = 9;
+        FsmcBank& changed = fsmc.banks[bank];
+        changed.use = true;
+        for (std::int32_t* field : { &changed.accmod, &changed.wait, &changed.mwid, &changed.mtyp, &changed.faccen,
+                 &changed.addset, &changed.datast, &changed.addhld, &changed.busturn, &changed.extaddset,
+                 &changed.extdatast, &changed.extaddhld, &changed.extbusturn })
+            *field = 9;
     }
     fsmc.Reset();
     for (std::size_t bank = 0; bank < CFsmc::kBankCount; ++bank) {
@@ -21,8 +23,17 @@ TEST(CFsmc, ResetKeepsTheBankNames)
         EXPECT_EQ(reset.name, "BANK1-" + std::to_string(bank + 1));
         EXPECT_FALSE(reset.use);
         EXPECT_EQ(reset.accmod, 0);
+        EXPECT_EQ(reset.wait, 0);
         EXPECT_EQ(reset.mwid, 1);
+        EXPECT_EQ(reset.mtyp, 0);
         EXPECT_EQ(reset.faccen, 1);
+        EXPECT_EQ(reset.addset, 0);
+        EXPECT_EQ(reset.datast, 0);
+        EXPECT_EQ(reset.addhld, 0);
+        EXPECT_EQ(reset.busturn, 0);
+        EXPECT_EQ(reset.extaddset, 0);
+        EXPECT_EQ(reset.extdatast, 0);
+        EXPECT_EQ(reset.extaddhld, 0);
         EXPECT_EQ(reset.extbusturn, 0);
     }
 }

@@ -7,7 +7,9 @@
 TEST(CGpioCtrl, ResetImage)
 {
     CGpioCtrl image;
-    image.odr[4] = 1;
+    for (CGpioCtrl::Words* words :
+        { &image.moder, &image.pupdr, &image.ospeedr, &image.otyper, &image.odr, &image.afrl, &image.afrh })
+        words->fill(0x5A5A5A5Au);
     image.Reset();
     for (std::size_t port = 0; port < CGpioCtrl::kPortCount; ++port) {
         SCOPED_TRACE(port);

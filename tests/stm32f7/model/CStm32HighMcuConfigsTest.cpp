@@ -1,12 +1,20 @@
 #include "stm32f7/model/CStm32HighMcuConfigs.h"
 
 #include "stm32f7/model/ModelFixture.h"
+#include "util/FileSizeLimit.h"
 #include "util/TemporaryDirectory.h"
+#include "util/UnprivilegedProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,16 +124,25 @@ TEST(CStm32HighMcuConfigs, AChipWithoutChannelsKeepsWhatItHad)
 TEST(CStm32HighMcuConfigs, ResetKeepsTheTraceAndTheDescription)
 {
     TestChipConfigs test;
-    test.configs.cryp.hashUse = true;
-    test.configs.Reset();
+    CStm32HighMcuConfigs& configs = test.configs; // every member changed first
+    configs.core.priorityBits = 3;
+    configs.clock.hsi = 1;
+    configs.gpio.odr.fill(1);
+    configs.uarts.resize(2);
+    configs.fsmc.banks[0].use = true;
+    configs.ethernets.resize(1);
+    configs.cryp.hashUse = true;
+    configs.Reset();
     EXPECT_EQ(&test.configs.Description(), &test.settings);
     EXPECT_TRUE(test.configs.uarts.empty());
     EXPECT_TRUE(test.configs.ethernets.empty());
     EXPECT_EQ(test.configs.core.priorityBits, 8);
     EXPECT_EQ(test.configs.clock.hsi, 16000000u);
+    EXPECT_EQ(test.configs.gpio.odr[0], 0u);
     EXPECT_FALSE(test.configs.cryp.hashUse);
     EXPECT_EQ(test.configs.dspLog.cnt, 10);
     EXPECT_TRUE(test.configs.fsmc.banks[0].name.empty());
+    EXPECT_FALSE(test.configs.fsmc.banks[0].use);
 }
 
 TEST(CStm32HighMcuConfigs, SaveAppendsTheCpuElement)
@@ -210,8 +227,8 @@ TEST(CStm32HighMcuConfigs, SaveFailures)
     TestChipConfigs test;
     const std::string noRoot = directory.File("other.qpx");
     WriteFileText(noRoot, "<Other><Host/></Other>");
-    const std::string longName = directory.File(std::string(250, 'p') + ".qpx"); // no room for a temporary name
-    WriteFileText(longName, kFreshProject);
+    const std::string full = directory.File("full.qpx");
+    WriteFileText(full, kFreshProject);
     const struct {
         const char* name;
         std::string path;
@@ -220,12 +237,16 @@ TEST(CStm32HighMcuConfigs, SaveFailures)
     } cases[] = {
         { "missing file", directory.File("missing.qpx"), "", "Message: cannot open file" },
         { "no Tq6Project root", noRoot, ReadFileText(noRoot), nullptr },
-        { "cannot be written", longName, ReadFileText(longName), "\", line 0\n  Message: cannot open file" },
+        { "no room for the CPU part", full, ReadFileText(full), "\", line 0\n  Message: write error" },
     };
     for (const auto& test2 : cases) {
         SCOPED_TRACE(test2.name);
         BoxCapture boxes;
-        EXPECT_FALSE(test.configs.SaveProjectNative(test2.path.c_str(), 0));
+        {
+            FileSizeLimit limit(std::string(kFreshProject).size()); // as a full disk would stop the save
+            ASSERT_TRUE(limit.IsSet());
+            EXPECT_FALSE(test.configs.SaveProjectNative(test2.path.c_str(), 0));
+        }
         if (test2.box) {
             ASSERT_EQ(boxes.Texts().size(), 1u);
             EXPECT_EQ(boxes.Texts()[0].rfind("XMLException Error at file \"" + test2.path + "\"", 0), 0u);
@@ -236,6 +257,93 @@ TEST(CStm32HighMcuConfigs, SaveFailures)
         EXPECT_EQ(ReadFileText(test2.path), test2.before) << "the file stays byte for byte";
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()), {}), 2) << "no temporary left";
+}
+
+TEST(CStm32HighMcuConfigs, SaveKeepsWhatTheUserHas)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        std::function<void(const TemporaryDirectory&)> make; // the user's "project.qpx" and what else they have
+        std::vector<const char*> names; // every name of the project file
+        bool link;
+    } cases[] = {
+        { "a plain file", [](const TemporaryDirectory& d) { WriteFileText(d.File("project.qpx"), kFreshProject); },
+            { "project.qpx" }, false },
+        { "a symbolic link",
+            [](const TemporaryDirectory& d) {
+                fs::create_directory(d.File("shared"));
+                WriteFileText(d.File("shared/project.qpx"), kFreshProject);
+                fs::create_symlink("shared/project.qpx", d.File("project.qpx"));
+            },
+            { "project.qpx", "shared/project.qpx" }, true },
+        { "a file with another hard link",
+            [](const TemporaryDirectory& d) {
+                WriteFileText(d.File("project.qpx"), kFreshProject);
+                fs::create_hard_link(d.File("project.qpx"), d.File("other.qpx"));
+            },
+            { "project.qpx", "other.qpx" }, false },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TemporaryDirectory directory;
+        TestChipConfigs chip;
+        test.make(directory);
+        const std::string path = directory.File("project.qpx");
+        ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+        const bool root = ::geteuid() == 0; // only root can give the file another owner
+        if (root) {
+            ASSERT_EQ(::chown(path.c_str(), 4242, 4343), 0);
+        }
+        const auto entries = std::distance(fs::directory_iterator(directory.Path()), {});
+
+        BoxCapture boxes;
+        EXPECT_TRUE(chip.configs.SaveProjectNative(path.c_str(), 0));
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_EQ(fs::is_symlink(path), test.link);
+        const std::string saved = ReadFileText(path);
+        EXPECT_NE(saved.find("<CPU fileversion=\"301\""), std::string::npos) << saved;
+        for (const char* name : test.names) {
+            EXPECT_EQ(ReadFileText(directory.File(name)), saved) << name;
+        }
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
+        struct stat status { };
+        ASSERT_EQ(::stat(path.c_str(), &status), 0);
+        if (root) {
+            EXPECT_EQ(status.st_uid, 4242u);
+            EXPECT_EQ(status.st_gid, 4343u);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), entries) << "no temporary left";
+    }
+}
+
+TEST(CStm32HighMcuConfigs, WhereNoNewFileCanBeMadeTheSaveWritesTheFileInPlace)
+{
+    const struct {
+        const char* name;
+        std::string fileName;
+        bool readOnlyDirectory;
+    } cases[] = {
+        { "a name with no room for a temporary name beside it", std::string(250, 'p') + ".qpx", false },
+        { "a directory that allows no new file", "project.qpx", true },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TemporaryDirectory directory;
+        TestChipConfigs chip;
+        const std::string path = directory.File(test.fileName);
+        WriteFileText(path, kFreshProject);
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(directory.Path().c_str(), test.readOnlyDirectory ? 0555 : 0777), 0);
+        const std::optional<int> status
+            = RunUnprivileged([&] { return chip.configs.SaveProjectNative(path.c_str(), 0) ? 0 : 1; });
+        ::chmod(directory.Path().c_str(), 0700);
+        if (!status)
+            GTEST_SKIP() << "the test cannot give up root";
+        EXPECT_EQ(*status, 0);
+        EXPECT_NE(ReadFileText(path).find("<CPU fileversion=\"301\""), std::string::npos);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()), {}), 1) << "no temporary left";
+    }
 }
 
 TEST(CStm32HighMcuConfigs, LoadFailures)
@@ -278,7 +386,117 @@ TEST(CStm32HighMcuConfigs, ACpuWithoutCoreFailsAfterTheReset)
         LoadCpuText(test.configs, directory, "<Clock><CFG_STM32F_CLOCK_PLLM>9</CFG_STM32F_CLOCK_PLLM></Clock>"));
     EXPECT_EQ(test.configs.clock.pllm, 16);
     EXPECT_EQ(test.configs.core.priorityBits, 3) << "the description's core";
-    EXPECT_TRUE(test.configs.uarts.empty());
+}
+
+TEST(CStm32HighMcuConfigs, EveryLoadLeavesOneListEntryPerChannel)
+{
+    TemporaryDirectory directory;
+    const struct {
+        const char* name;
+        const char* cpu;
+        bool read;
+        const char* secondDeviceId; // of USART channel 2
+    } cases[] = {
+        { "no Core", R"(<USART name="USART1" enable="true"/><Ethernet name="Ethernet0"/>)", false, "DID_TEST2" },
+        { "no Core, only a Clock", "<Clock><CFG_STM32F_CLOCK_PLLM>9</CFG_STM32F_CLOCK_PLLM></Clock>", false,
+            "DID_TEST2" },
+        { "a core in another case", "<core/><USART/><USART/><USART/>", false, "DID_TEST2" },
+        { "an empty Core", "<Core/>", true, "DID_TEST2" },
+        { "an empty Core and surplus channels", "<Core/><USART/><USART/><USART/><Ethernet name=\"a\"/>", true, "" },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TestChipConfigs chip;
+        EXPECT_EQ(LoadCpuText(chip.configs, directory, test.cpu), test.read);
+        ASSERT_EQ(chip.configs.uarts.size(), 2u);
+        ASSERT_EQ(chip.configs.ethernets.size(), 2u);
+        EXPECT_EQ(chip.configs.uarts[1].deviceId, test.secondDeviceId);
+        EXPECT_EQ(chip.configs.ethernets[1].name, "Ethernet1") << "the description's default";
+    }
+}
+
+TEST(CStm32HighMcuConfigs, ASaveThatWouldDropSectionsOfTheLoadedProjectIsRefused)
+{
+    TemporaryDirectory directory;
+    const std::string project = directory.File("full.qpx");
+    {
+        TestChipConfigs full;
+        WriteFileText(project, kFreshProject);
+        ASSERT_TRUE(full.configs.SaveProjectNative(project.c_str(), 0));
+    }
+    const std::string fullText = ReadFileText(project);
+    const std::string chipFile = directory.File("chip.pavin");
+    const std::vector<std::string> all { "USART", "GPIO", "FSMC", "Ethernet", "DSPLOG", "Cryp" };
+    const struct {
+        const char* name;
+        const char* chip;
+        const char* description; // null: none loaded
+        std::vector<std::string> unwritable;
+    } cases[] = {
+        { "no description", "TESTCHIP", nullptr, all },
+        { "no chips element", "TESTCHIP", "<Settings><Configurations/></Settings>", all },
+        { "no chip element", "TESTCHIP", "<Settings><chips/></Settings>", all },
+        { "chip not described", "OTHER", "<Settings><chips><chip name=\"TESTCHIP\"/></chips></Settings>", all },
+        { "no peripheral element", "TESTCHIP", "<Settings><chips><chip name=\"TESTCHIP\"/></chips></Settings>", all },
+        { "only some counts", "TESTCHIP",
+            "<Settings><chips><chip name=\"TESTCHIP\"><peripheral port=\"1\" usart=\"1\" "
+            "fsmc=\"0\"/></chip></chips></Settings>",
+            { "Ethernet", "DSPLOG", "Cryp" } },
+        { "a chip without the devices", "TESTCHIP",
+            "<Settings><chips><chip name=\"TESTCHIP\"><peripheral port=\"0\" usart=\"0\" fsmc=\"0\" ether=\"0\" "
+            "tmr=\"0\" cryp=\"0\"/></chip></chips></Settings>",
+            {} },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        CStm32HighMcuSettings settings;
+        settings.SetChipName(test.chip);
+        if (test.description) {
+            WriteFileText(chipFile, test.description);
+            ASSERT_TRUE(settings.Load(chipFile));
+        }
+        CStm32HighMcuConfigs configs(settings);
+        configs.LoadDefaults(settings);
+        ASSERT_TRUE(configs.LoadProject(project.c_str(), 0));
+        EXPECT_EQ(configs.UnwritableSections(), test.unwritable);
+
+        const std::string target = directory.File("target.qpx");
+        WriteFileText(target, kFreshProject);
+        BoxCapture boxes;
+        EXPECT_EQ(configs.SaveProjectNative(target.c_str(), 0), test.unwritable.empty());
+        EXPECT_EQ(configs.SaveProjectXml(target.c_str(), 0), test.unwritable.empty());
+        EXPECT_TRUE(boxes.Texts().empty()) << "the document says why";
+        if (!test.unwritable.empty()) {
+            EXPECT_EQ(ReadFileText(target), kFreshProject) << "the file stays byte for byte";
+        }
+
+        configs.Reset();
+        EXPECT_TRUE(configs.UnwritableSections().empty()) << "a new project has no sections to keep";
+    }
+    EXPECT_EQ(ReadFileText(project), fullText);
+}
+
+TEST(CStm32HighMcuConfigs, TheSectionsToKeepAreThoseTheLoadReads)
+{
+    TemporaryDirectory directory;
+    const struct {
+        const char* name;
+        const char* cpu;
+        std::vector<std::string> unwritable;
+    } cases[] = {
+        { "core and clock only", "<Core/><Clock><CFG_STM32F_CLOCK_PLLM>9</CFG_STM32F_CLOCK_PLLM></Clock>", {} },
+        { "empty device elements", "<Core/><GPIO/><FSMC/><FMC/><Ethernet/><DSPLOG/><Cryp/>", {} },
+        { "an empty USART element is an entry", "<Core/><USART/>", { "USART" } },
+        { "FMC is FSMC", R"(<Core/><FMC name="m"/><Cryp><x/></Cryp>)", { "FSMC", "Cryp" } },
+        { "no Core", R"(<GPIO><odr>1</odr></GPIO><DSPLOG enable="true"/>)", { "GPIO", "DSPLOG" } },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        CStm32HighMcuSettings settings;
+        CStm32HighMcuConfigs configs(settings);
+        LoadCpuText(configs, directory, test.cpu);
+        EXPECT_EQ(configs.UnwritableSections(), test.unwritable);
+    }
 }
 
 TEST(CStm32HighMcuConfigs, LoadFallbacks)
@@ -307,6 +525,17 @@ TEST(CStm32HighMcuConfigs, LoadFallbacks)
                 EXPECT_FALSE(c.fsmc.banks[0].use) << "no FSMC: reset values";
                 EXPECT_EQ(c.dspLog.cnt, 10) << "no DSPLOG: as it was";
                 EXPECT_EQ(c.gpio.afrh[1], 0u) << "no GPIO: the reset image";
+            } },
+        { "signed, unsigned and 64-bit values with a plus sign",
+            "<Core><CFG_PREEMPTION>+3</CFG_PREEMPTION><CFG_SYSTICK_INTLVL> +16 </CFG_SYSTICK_INTLVL></Core>"
+            "<Clock><CFG_STM32F_CLOCK_HSE>+25000000</CFG_STM32F_CLOCK_HSE><CFG_STM32F_CLOCK_PLLM>+9</"
+            "CFG_STM32F_CLOCK_PLLM>"
+            "</Clock>",
+            [](const CStm32HighMcuConfigs& c) {
+                EXPECT_EQ(c.core.priorityBits, 3);
+                EXPECT_EQ(c.core.systickLevel, 16);
+                EXPECT_EQ(c.clock.hse, 25000000u);
+                EXPECT_EQ(c.clock.pllm, 9);
             } },
         { "exceptions in file order",
             R"(<Core><Exception no="11" type="SVCall" hdr="h" default="d"/><Exception/></Core>)",

@@ -10,6 +10,9 @@ TEST(CUart, ResetValues)
     uart.use = true;
     uart.deviceId = "DID_X";
     uart.name = "USART9";
+    for (std::int32_t* field : { &uart.intlvl, &uart.txbufsz, &uart.rxbufsz, &uart.xoff, &uart.xon, &uart.usartsel })
+        *field = 3;
+    uart.hardflow = false;
     uart.Reset();
     EXPECT_FALSE(uart.use);
     EXPECT_EQ(uart.deviceId, "");

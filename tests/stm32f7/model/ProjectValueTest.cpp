@@ -37,20 +37,29 @@ TEST(ProjectValue, IntegersAreWholeDecimalsOrTheReadDefault)
     }
 }
 
-TEST(ProjectValue, UnsignedAnd64BitNumbersRefuseSignsAndOverflow)
+TEST(ProjectValue, UnsignedAnd64BitNumbersTakeAPlusSignButRefuseAMinusAndOverflow)
 {
     const struct {
         const char* text;
         std::uint32_t expected32;
         std::uint64_t expected64;
     } cases[] = {
+        { "3", 3, 3 },
+        { "+3", 3, 3 },
+        { " +3 ", 3, 3 },
+        { "0", 0, 0 },
         { "4294967295", 4294967295u, 4294967295u },
+        { "+4294967295", 4294967295u, 4294967295u },
         { "4294967296", 7, 4294967296u },
         { "18446744073709551615", 7, std::numeric_limits<std::uint64_t>::max() },
         { "18446744073709551616", 7, 7 },
         { " 216000000 ", 216000000, 216000000 },
+        { "+18446744073709551615", 7, std::numeric_limits<std::uint64_t>::max() },
         { "-1", 7, 7 },
+        { "-0", 7, 7 },
+        { "+-3", 7, 7 },
         { "1e3", 7, 7 },
+        { "", 7, 7 },
         { nullptr, 7, 7 },
     };
     for (const auto& test : cases) {
@@ -74,6 +83,7 @@ TEST(ProjectValue, BooleansAreWordsOrDigits)
         { "yes", true, true },
         { "yes", false, false },
         { "TRUE", false, false },
+        { " true ", false, true },
         { "", true, true },
         { nullptr, true, true },
         { nullptr, false, false },
@@ -108,8 +118,13 @@ TEST(ProjectValue, RegisterWords)
         { "0X12", 0 },
         { "", 0 },
         { "abc", 0 },
+        { "0xFFFFFFFF", 0xFFFFFFFF },
+        { "4294967295", 0xFFFFFFFF },
         { "0x1FFFFFFFF", 0xFFFFFFFF },
         { "99999999999", 0xFFFFFFFF },
+        { "0x1FFFFFFFFFFFFFFFFFFFF", 0xFFFFFFFF },
+        { " 12", 12 },
+        { "-5", 0 },
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.text);

@@ -1,0 +1,411 @@
+/*
+ * STM32F7 device header: core and peripheral base addresses, the register offsets and bits that the
+ * generated configuration and the bundled drivers use, and the interrupt numbers.
+ *
+ * Interrupt numbers come in two forms: TQ6_IRQ_<name> is the NVIC interrupt number (IRQn), and
+ * TQ6_INTNO_<name> the exception number (IRQn + 16), which is how the configuration counts interrupts.
+ */
+#ifndef TQ6_STM32F7_H
+#define TQ6_STM32F7_H
+
+#include <stdint.h>
+
+#define TQ6_REG32(address) (*(volatile uint32_t*)(address))
+#define TQ6_REG8(address) (*(volatile uint8_t*)(address))
+
+/* Memory map */
+#define TQ6_FLASH_AXIM_BASE 0x08000000u
+#define TQ6_SRAM1_BASE 0x20000000u
+#define TQ6_PERIPH_BASE 0x40000000u
+#define TQ6_APB1_BASE 0x40000000u
+#define TQ6_APB2_BASE 0x40010000u
+#define TQ6_AHB1_BASE 0x40020000u
+#define TQ6_AHB2_BASE 0x50000000u
+#define TQ6_FMC_BANK1_BASE 0x60000000u
+#define TQ6_FMC_R_BASE 0xA0000000u
+#define TQ6_QSPI_R_BASE 0xA0001000u
+
+/* APB1 peripherals */
+#define TQ6_TIM2_BASE 0x40000000u
+#define TQ6_TIM3_BASE 0x40000400u
+#define TQ6_TIM4_BASE 0x40000800u
+#define TQ6_TIM5_BASE 0x40000C00u
+#define TQ6_TIM6_BASE 0x40001000u
+#define TQ6_TIM7_BASE 0x40001400u
+#define TQ6_TIM12_BASE 0x40001800u
+#define TQ6_TIM13_BASE 0x40001C00u
+#define TQ6_TIM14_BASE 0x40002000u
+#define TQ6_LPTIM1_BASE 0x40002400u
+#define TQ6_RTC_BASE 0x40002800u
+#define TQ6_WWDG_BASE 0x40002C00u
+#define TQ6_IWDG_BASE 0x40003000u
+#define TQ6_SPI2_BASE 0x40003800u
+#define TQ6_SPI3_BASE 0x40003C00u
+#define TQ6_SPDIFRX_BASE 0x40004000u
+#define TQ6_USART2_BASE 0x40004400u
+#define TQ6_USART3_BASE 0x40004800u
+#define TQ6_UART4_BASE 0x40004C00u
+#define TQ6_UART5_BASE 0x40005000u
+#define TQ6_I2C1_BASE 0x40005400u
+#define TQ6_I2C2_BASE 0x40005800u
+#define TQ6_I2C3_BASE 0x40005C00u
+#define TQ6_I2C4_BASE 0x40006000u
+#define TQ6_CAN1_BASE 0x40006400u
+#define TQ6_CAN2_BASE 0x40006800u
+#define TQ6_CEC_BASE 0x40006C00u
+#define TQ6_PWR_BASE 0x40007000u
+#define TQ6_DAC_BASE 0x40007400u
+#define TQ6_UART7_BASE 0x40007800u
+#define TQ6_UART8_BASE 0x40007C00u
+
+/* APB2 peripherals */
+#define TQ6_TIM1_BASE 0x40010000u
+#define TQ6_TIM8_BASE 0x40010400u
+#define TQ6_USART1_BASE 0x40011000u
+#define TQ6_USART6_BASE 0x40011400u
+#define TQ6_ADC1_BASE 0x40012000u
+#define TQ6_ADC2_BASE 0x40012100u
+#define TQ6_ADC3_BASE 0x40012200u
+#define TQ6_SDMMC1_BASE 0x40012C00u
+#define TQ6_SPI1_BASE 0x40013000u
+#define TQ6_SPI4_BASE 0x40013400u
+#define TQ6_SYSCFG_BASE 0x40013800u
+#define TQ6_EXTI_BASE 0x40013C00u
+#define TQ6_TIM9_BASE 0x40014000u
+#define TQ6_TIM10_BASE 0x40014400u
+#define TQ6_TIM11_BASE 0x40014800u
+#define TQ6_SPI5_BASE 0x40015000u
+#define TQ6_SPI6_BASE 0x40015400u
+#define TQ6_SAI1_BASE 0x40015800u
+#define TQ6_SAI2_BASE 0x40015C00u
+#define TQ6_LTDC_BASE 0x40016800u
+
+/* AHB1 peripherals; GPIO port n (0 for A) lies at TQ6_GPIO_BASE(n) */
+#define TQ6_GPIOA_BASE 0x40020000u
+#define TQ6_GPIO_STRIDE 0x400u
+#define TQ6_GPIO_BASE(port) (TQ6_GPIOA_BASE + (uint32_t)(port)*TQ6_GPIO_STRIDE)
+#define TQ6_GPIO_PORT_MAX 11u
+#define TQ6_CRC_BASE 0x40023000u
+#define TQ6_RCC_BASE 0x40023800u
+#define TQ6_FLASH_R_BASE 0x40023C00u
+#define TQ6_DMA1_BASE 0x40026000u
+#define TQ6_DMA2_BASE 0x40026400u
+#define TQ6_ETH_BASE 0x40028000u
+#define TQ6_ETH_MAC_BASE 0x40028000u
+#define TQ6_ETH_DMA_BASE 0x40029000u
+#define TQ6_DMA2D_BASE 0x4002B000u
+#define TQ6_USB_OTG_HS_BASE 0x40040000u
+
+/* AHB2 peripherals */
+#define TQ6_USB_OTG_FS_BASE 0x50000000u
+#define TQ6_DCMI_BASE 0x50050000u
+#define TQ6_CRYP_BASE 0x50060000u
+#define TQ6_HASH_BASE 0x50060400u
+#define TQ6_RNG_BASE 0x50060800u
+
+/* Cortex-M7 system control space */
+#define TQ6_SYSTICK_BASE 0xE000E010u
+#define TQ6_NVIC_BASE 0xE000E100u
+#define TQ6_SCB_BASE 0xE000ED00u
+#define TQ6_MPU_BASE 0xE000ED90u
+
+#define TQ6_SYSTICK_CTRL (TQ6_SYSTICK_BASE + 0x00u)
+#define TQ6_SYSTICK_LOAD (TQ6_SYSTICK_BASE + 0x04u)
+#define TQ6_SYSTICK_VAL (TQ6_SYSTICK_BASE + 0x08u)
+#define TQ6_SYSTICK_CTRL_ENABLE (1u << 0)
+#define TQ6_SYSTICK_CTRL_TICKINT (1u << 1)
+#define TQ6_SYSTICK_CTRL_CLKSOURCE (1u << 2)
+#define TQ6_SYSTICK_CTRL_COUNTFLAG (1u << 16)
+#define TQ6_SYSTICK_LOAD_MAX 0x00FFFFFFu
+
+#define TQ6_NVIC_ISER(n) (TQ6_NVIC_BASE + 0x000u + 4u * (uint32_t)(n))
+#define TQ6_NVIC_ICER(n) (TQ6_NVIC_BASE + 0x080u + 4u * (uint32_t)(n))
+#define TQ6_NVIC_IPR(irq) (TQ6_NVIC_BASE + 0x300u + (uint32_t)(irq))
+
+#define TQ6_SCB_AIRCR (TQ6_SCB_BASE + 0x0Cu)
+#define TQ6_SCB_SCR (TQ6_SCB_BASE + 0x10u)
+#define TQ6_SCB_CCR (TQ6_SCB_BASE + 0x14u)
+#define TQ6_SCB_SHPR(exception) (TQ6_SCB_BASE + 0x18u + (uint32_t)(exception)-4u)
+#define TQ6_SCB_SHCSR (TQ6_SCB_BASE + 0x24u)
+#define TQ6_SCB_CPACR (TQ6_SCB_BASE + 0x88u)
+#define TQ6_SCB_AIRCR_VECTKEY (0x05FAu << 16)
+#define TQ6_SCB_AIRCR_PRIGROUP_SHIFT 8u
+#define TQ6_SCB_AIRCR_PRIGROUP_MASK (7u << 8)
+#define TQ6_SCB_SCR_SLEEPDEEP (1u << 2)
+#define TQ6_SCB_SHCSR_MEMFAULTENA (1u << 16)
+#define TQ6_SCB_SHCSR_BUSFAULTENA (1u << 17)
+#define TQ6_SCB_SHCSR_USGFAULTENA (1u << 18)
+#define TQ6_SCB_CPACR_CP10_CP11_FULL (0xFu << 20)
+
+/* RCC */
+#define TQ6_RCC_CR (TQ6_RCC_BASE + 0x00u)
+#define TQ6_RCC_PLLCFGR (TQ6_RCC_BASE + 0x04u)
+#define TQ6_RCC_CFGR (TQ6_RCC_BASE + 0x08u)
+#define TQ6_RCC_CIR (TQ6_RCC_BASE + 0x0Cu)
+#define TQ6_RCC_AHB1ENR (TQ6_RCC_BASE + 0x30u)
+#define TQ6_RCC_AHB2ENR (TQ6_RCC_BASE + 0x34u)
+#define TQ6_RCC_AHB3ENR (TQ6_RCC_BASE + 0x38u)
+#define TQ6_RCC_APB1ENR (TQ6_RCC_BASE + 0x40u)
+#define TQ6_RCC_APB2ENR (TQ6_RCC_BASE + 0x44u)
+#define TQ6_RCC_DCKCFGR1 (TQ6_RCC_BASE + 0x8Cu)
+#define TQ6_RCC_DCKCFGR2 (TQ6_RCC_BASE + 0x90u)
+
+#define TQ6_RCC_CR_HSION (1u << 0)
+#define TQ6_RCC_CR_HSIRDY (1u << 1)
+#define TQ6_RCC_CR_HSEON (1u << 16)
+#define TQ6_RCC_CR_HSERDY (1u << 17)
+#define TQ6_RCC_CR_HSEBYP (1u << 18)
+#define TQ6_RCC_CR_CSSON (1u << 19)
+#define TQ6_RCC_CR_PLLON (1u << 24)
+#define TQ6_RCC_CR_PLLRDY (1u << 25)
+
+#define TQ6_RCC_PLLCFGR_PLLM_SHIFT 0u
+#define TQ6_RCC_PLLCFGR_PLLN_SHIFT 6u
+#define TQ6_RCC_PLLCFGR_PLLP_SHIFT 16u
+#define TQ6_RCC_PLLCFGR_PLLSRC_HSE (1u << 22)
+#define TQ6_RCC_PLLCFGR_PLLQ_SHIFT 24u
+#define TQ6_RCC_PLLCFGR_PLLR_SHIFT 28u
+
+#define TQ6_RCC_CFGR_SW_MASK (3u << 0)
+#define TQ6_RCC_CFGR_SWS_SHIFT 2u
+#define TQ6_RCC_CFGR_SWS_MASK (3u << 2)
+#define TQ6_RCC_CFGR_HPRE_SHIFT 4u
+#define TQ6_RCC_CFGR_PPRE1_SHIFT 10u
+#define TQ6_RCC_CFGR_PPRE2_SHIFT 13u
+#define TQ6_RCC_CFGR_MCO1_SHIFT 21u
+#define TQ6_RCC_CFGR_MCO1_MASK (3u << 21)
+#define TQ6_RCC_CFGR_MCO1PRE_SHIFT 24u
+#define TQ6_RCC_CFGR_MCO1PRE_MASK (7u << 24)
+#define TQ6_RCC_CFGR_MCO2PRE_SHIFT 27u
+#define TQ6_RCC_CFGR_MCO2PRE_MASK (7u << 27)
+#define TQ6_RCC_CFGR_MCO2_SHIFT 30u
+#define TQ6_RCC_CFGR_MCO2_MASK (3u << 30)
+
+#define TQ6_RCC_AHB1ENR_GPIOAEN (1u << 0)
+#define TQ6_RCC_AHB1ENR_ETHMACEN (1u << 25)
+#define TQ6_RCC_AHB1ENR_ETHMACTXEN (1u << 26)
+#define TQ6_RCC_AHB1ENR_ETHMACRXEN (1u << 27)
+#define TQ6_RCC_AHB2ENR_CRYPEN (1u << 4)
+#define TQ6_RCC_AHB2ENR_HASHEN (1u << 5)
+#define TQ6_RCC_AHB2ENR_RNGEN (1u << 6)
+#define TQ6_RCC_APB1ENR_TIM2EN (1u << 0) /* TIM2 to TIM7 in bits 0 to 5 */
+#define TQ6_RCC_APB1ENR_PWREN (1u << 28)
+#define TQ6_RCC_APB2ENR_SYSCFGEN (1u << 14)
+
+/* Flash interface */
+#define TQ6_FLASH_ACR (TQ6_FLASH_R_BASE + 0x00u)
+#define TQ6_FLASH_ACR_LATENCY_MASK (0xFu << 0)
+#define TQ6_FLASH_ACR_PRFTEN (1u << 8)
+#define TQ6_FLASH_ACR_ARTEN (1u << 9)
+#define TQ6_FLASH_ACR_ARTRST (1u << 11)
+
+/* Power control */
+#define TQ6_PWR_CR1 (TQ6_PWR_BASE + 0x00u)
+#define TQ6_PWR_CSR1 (TQ6_PWR_BASE + 0x04u)
+#define TQ6_PWR_CR1_VOS_SHIFT 14u
+#define TQ6_PWR_CR1_VOS_MASK (3u << 14)
+#define TQ6_PWR_CR1_ODEN (1u << 16)
+#define TQ6_PWR_CR1_ODSWEN (1u << 17)
+#define TQ6_PWR_CSR1_ODRDY (1u << 16)
+#define TQ6_PWR_CSR1_ODSWRDY (1u << 17)
+
+/* SYSCFG */
+#define TQ6_SYSCFG_PMC (TQ6_SYSCFG_BASE + 0x04u)
+#define TQ6_SYSCFG_PMC_MII_RMII_SEL (1u << 23)
+
+/* GPIO register offsets */
+#define TQ6_GPIO_MODER 0x00u
+#define TQ6_GPIO_OTYPER 0x04u
+#define TQ6_GPIO_OSPEEDR 0x08u
+#define TQ6_GPIO_PUPDR 0x0Cu
+#define TQ6_GPIO_IDR 0x10u
+#define TQ6_GPIO_ODR 0x14u
+#define TQ6_GPIO_BSRR 0x18u
+#define TQ6_GPIO_LCKR 0x1Cu
+#define TQ6_GPIO_AFRL 0x20u
+#define TQ6_GPIO_AFRH 0x24u
+
+/* USART register offsets */
+#define TQ6_USART_CR1 0x00u
+#define TQ6_USART_CR2 0x04u
+#define TQ6_USART_CR3 0x08u
+#define TQ6_USART_BRR 0x0Cu
+#define TQ6_USART_ISR 0x1Cu
+#define TQ6_USART_ICR 0x20u
+#define TQ6_USART_RDR 0x24u
+#define TQ6_USART_TDR 0x28u
+
+/* Basic timer register offsets (TIM2-TIM7) */
+#define TQ6_TIM_CR1 0x00u
+#define TQ6_TIM_DIER 0x0Cu
+#define TQ6_TIM_SR 0x10u
+#define TQ6_TIM_EGR 0x14u
+#define TQ6_TIM_CNT 0x24u
+#define TQ6_TIM_PSC 0x28u
+#define TQ6_TIM_ARR 0x2Cu
+#define TQ6_TIM_CR1_CEN (1u << 0)
+#define TQ6_TIM_DIER_UIE (1u << 0)
+#define TQ6_TIM_SR_UIF (1u << 0)
+#define TQ6_TIM_EGR_UG (1u << 0)
+
+/* Ethernet MAC register offsets and bits */
+#define TQ6_ETH_MACCR 0x0000u
+#define TQ6_ETH_MACFFR 0x0004u
+#define TQ6_ETH_MACMIIAR 0x0010u
+#define TQ6_ETH_MACMIIDR 0x0014u
+#define TQ6_ETH_MACCR_IPCO (1u << 10)
+#define TQ6_ETH_MACCR_DM (1u << 11)
+#define TQ6_ETH_MACCR_FES (1u << 14)
+#define TQ6_ETH_MACFFR_PM (1u << 0)
+#define TQ6_ETH_MACFFR_HM (1u << 2)
+#define TQ6_ETH_MACFFR_PAM (1u << 4)
+#define TQ6_ETH_MACFFR_HPF (1u << 10)
+#define TQ6_ETH_MACFFR_RA (1u << 31)
+#define TQ6_ETH_TDES0_CIC_SHIFT 22u
+
+/* Exception numbers of the core */
+#define TQ6_INTNO_RESET 1
+#define TQ6_INTNO_NMI 2
+#define TQ6_INTNO_HARDFAULT 3
+#define TQ6_INTNO_MEMMANAGE 4
+#define TQ6_INTNO_BUSFAULT 5
+#define TQ6_INTNO_USAGEFAULT 6
+#define TQ6_INTNO_SVCALL 11
+#define TQ6_INTNO_DEBUGMON 12
+#define TQ6_INTNO_PENDSV 14
+#define TQ6_INTNO_SYSTICK 15
+
+/* Interrupt numbers of the STM32F7 series; a chip lacks the interrupts of peripherals it lacks */
+#define TQ6_IRQ_WWDG 0
+#define TQ6_IRQ_PVD 1
+#define TQ6_IRQ_TAMP_STAMP 2
+#define TQ6_IRQ_RTC_WKUP 3
+#define TQ6_IRQ_FLASH 4
+#define TQ6_IRQ_RCC 5
+#define TQ6_IRQ_EXTI0 6
+#define TQ6_IRQ_EXTI1 7
+#define TQ6_IRQ_EXTI2 8
+#define TQ6_IRQ_EXTI3 9
+#define TQ6_IRQ_EXTI4 10
+#define TQ6_IRQ_DMA1_STREAM0 11
+#define TQ6_IRQ_DMA1_STREAM1 12
+#define TQ6_IRQ_DMA1_STREAM2 13
+#define TQ6_IRQ_DMA1_STREAM3 14
+#define TQ6_IRQ_DMA1_STREAM4 15
+#define TQ6_IRQ_DMA1_STREAM5 16
+#define TQ6_IRQ_DMA1_STREAM6 17
+#define TQ6_IRQ_ADC 18
+#define TQ6_IRQ_CAN1_TX 19
+#define TQ6_IRQ_CAN1_RX0 20
+#define TQ6_IRQ_CAN1_RX1 21
+#define TQ6_IRQ_CAN1_SCE 22
+#define TQ6_IRQ_EXTI9_5 23
+#define TQ6_IRQ_TIM1_BRK_TIM9 24
+#define TQ6_IRQ_TIM1_UP_TIM10 25
+#define TQ6_IRQ_TIM1_TRG_COM_TIM11 26
+#define TQ6_IRQ_TIM1_CC 27
+#define TQ6_IRQ_TIM2 28
+#define TQ6_IRQ_TIM3 29
+#define TQ6_IRQ_TIM4 30
+#define TQ6_IRQ_I2C1_EV 31
+#define TQ6_IRQ_I2C1_ER 32
+#define TQ6_IRQ_I2C2_EV 33
+#define TQ6_IRQ_I2C2_ER 34
+#define TQ6_IRQ_SPI1 35
+#define TQ6_IRQ_SPI2 36
+#define TQ6_IRQ_USART1 37
+#define TQ6_IRQ_USART2 38
+#define TQ6_IRQ_USART3 39
+#define TQ6_IRQ_EXTI15_10 40
+#define TQ6_IRQ_RTC_ALARM 41
+#define TQ6_IRQ_OTG_FS_WKUP 42
+#define TQ6_IRQ_TIM8_BRK_TIM12 43
+#define TQ6_IRQ_TIM8_UP_TIM13 44
+#define TQ6_IRQ_TIM8_TRG_COM_TIM14 45
+#define TQ6_IRQ_TIM8_CC 46
+#define TQ6_IRQ_DMA1_STREAM7 47
+#define TQ6_IRQ_FMC 48
+#define TQ6_IRQ_SDMMC1 49
+#define TQ6_IRQ_TIM5 50
+#define TQ6_IRQ_SPI3 51
+#define TQ6_IRQ_UART4 52
+#define TQ6_IRQ_UART5 53
+#define TQ6_IRQ_TIM6_DAC 54
+#define TQ6_IRQ_TIM7 55
+#define TQ6_IRQ_DMA2_STREAM0 56
+#define TQ6_IRQ_DMA2_STREAM1 57
+#define TQ6_IRQ_DMA2_STREAM2 58
+#define TQ6_IRQ_DMA2_STREAM3 59
+#define TQ6_IRQ_DMA2_STREAM4 60
+#define TQ6_IRQ_ETH 61
+#define TQ6_IRQ_ETH_WKUP 62
+#define TQ6_IRQ_CAN2_TX 63
+#define TQ6_IRQ_CAN2_RX0 64
+#define TQ6_IRQ_CAN2_RX1 65
+#define TQ6_IRQ_CAN2_SCE 66
+#define TQ6_IRQ_OTG_FS 67
+#define TQ6_IRQ_DMA2_STREAM5 68
+#define TQ6_IRQ_DMA2_STREAM6 69
+#define TQ6_IRQ_DMA2_STREAM7 70
+#define TQ6_IRQ_USART6 71
+#define TQ6_IRQ_I2C3_EV 72
+#define TQ6_IRQ_I2C3_ER 73
+#define TQ6_IRQ_OTG_HS_EP1_OUT 74
+#define TQ6_IRQ_OTG_HS_EP1_IN 75
+#define TQ6_IRQ_OTG_HS_WKUP 76
+#define TQ6_IRQ_OTG_HS 77
+#define TQ6_IRQ_DCMI 78
+#define TQ6_IRQ_CRYP 79
+#define TQ6_IRQ_HASH_RNG 80
+#define TQ6_IRQ_FPU 81
+#define TQ6_IRQ_UART7 82
+#define TQ6_IRQ_UART8 83
+#define TQ6_IRQ_SPI4 84
+#define TQ6_IRQ_SPI5 85
+#define TQ6_IRQ_SPI6 86
+#define TQ6_IRQ_SAI1 87
+#define TQ6_IRQ_LTDC 88
+#define TQ6_IRQ_LTDC_ER 89
+#define TQ6_IRQ_DMA2D 90
+#define TQ6_IRQ_SAI2 91
+#define TQ6_IRQ_QUADSPI 92
+#define TQ6_IRQ_LPTIM1 93
+#define TQ6_IRQ_CEC 94
+#define TQ6_IRQ_I2C4_EV 95
+#define TQ6_IRQ_I2C4_ER 96
+#define TQ6_IRQ_SPDIF_RX 97
+#define TQ6_IRQ_DFSDM1_FLT0 99
+#define TQ6_IRQ_DFSDM1_FLT1 100
+#define TQ6_IRQ_DFSDM1_FLT2 101
+#define TQ6_IRQ_DFSDM1_FLT3 102
+#define TQ6_IRQ_SDMMC2 103
+#define TQ6_IRQ_CAN3_TX 104
+#define TQ6_IRQ_CAN3_RX0 105
+#define TQ6_IRQ_CAN3_RX1 106
+#define TQ6_IRQ_CAN3_SCE 107
+#define TQ6_IRQ_JPEG 108
+#define TQ6_IRQ_MDIOS 109
+
+#define TQ6_INTNO(irq) ((irq) + 16)
+#define TQ6_INTNO_USART1 TQ6_INTNO(TQ6_IRQ_USART1)
+#define TQ6_INTNO_USART2 TQ6_INTNO(TQ6_IRQ_USART2)
+#define TQ6_INTNO_USART3 TQ6_INTNO(TQ6_IRQ_USART3)
+#define TQ6_INTNO_UART4 TQ6_INTNO(TQ6_IRQ_UART4)
+#define TQ6_INTNO_UART5 TQ6_INTNO(TQ6_IRQ_UART5)
+#define TQ6_INTNO_USART6 TQ6_INTNO(TQ6_IRQ_USART6)
+#define TQ6_INTNO_UART7 TQ6_INTNO(TQ6_IRQ_UART7)
+#define TQ6_INTNO_UART8 TQ6_INTNO(TQ6_IRQ_UART8)
+#define TQ6_INTNO_ETH TQ6_INTNO(TQ6_IRQ_ETH)
+#define TQ6_INTNO_CRYP TQ6_INTNO(TQ6_IRQ_CRYP)
+#define TQ6_INTNO_HASH_RNG TQ6_INTNO(TQ6_IRQ_HASH_RNG)
+#define TQ6_INTNO_TIM2 TQ6_INTNO(TQ6_IRQ_TIM2)
+#define TQ6_INTNO_TIM3 TQ6_INTNO(TQ6_IRQ_TIM3)
+#define TQ6_INTNO_TIM4 TQ6_INTNO(TQ6_IRQ_TIM4)
+#define TQ6_INTNO_TIM5 TQ6_INTNO(TQ6_IRQ_TIM5)
+#define TQ6_INTNO_TIM7 TQ6_INTNO(TQ6_IRQ_TIM7)
+
+/* Clock limits of the series */
+#define TQ6_HSI_HZ 16000000u
+#define TQ6_LSE_HZ 32768u
+
+#endif /* TQ6_STM32F7_H */

@@ -1,0 +1,25 @@
+-- Writes ddr_stm32f7_hash_cfg.c: the HASH unit's interrupt, its kernel event flag and memory pool.
+local here = string.match(debug.getinfo(1, "S").source, "^@(.*[/\\])") or ""
+local g = dofile(here .. "tq6_common.lua")
+
+local priority = g.priority(g.int("CFG_STM32F_HASH_INTLVL"), "HASH")
+local init = g.identifier(g.str("CFG_STM32F_HASH_INIT", 0, ""), "the HASH init function")
+local flgid = g.identifier(g.str("CFG_STM32F_HASH_FLGID", 0, ""), "the HASH event flag ID")
+local mpfid = g.identifier(g.str("CFG_STM32F_HASH_MPFID", 0, ""), "the HASH memory pool ID")
+
+local w = g.writer()
+g.banner(w, "Configuration of the STM32F7 HASH driver.")
+w.line('#include "tq6_stm32f7.h"')
+w.line('#include "ddr_stm32f7_hash.h"')
+w.line("/* The kernel configuration writes the object IDs */")
+w.line('#include "tq6_kernel_id.h"')
+w.line("")
+w.line("/* %s starts the unit with these settings. */", init)
+w.line("const struct ddr_stm32f7_hash_cfg _ddr_stm32f7_hash_cfg = {")
+w.line("    TQ6_HASH_BASE,")
+w.line("    TQ6_IRQ_HASH_RNG,")
+w.line("    %d,", priority)
+w.line("    %s,", flgid)
+w.line("    %s,", mpfid)
+w.line("};")
+w.save()

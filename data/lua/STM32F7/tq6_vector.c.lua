@@ -1,0 +1,159 @@
+-- Writes tq6_vector.c: the vector table of the chip, from the initial stack pointer to the last
+-- interrupt (CFG_INTNOMAX), with the user's exception handlers. Every handler name is weak, falling
+-- back to a default, so the table links on its own; the user, the kernel and the drivers define the
+-- names they serve.
+local here = string.match(debug.getinfo(1, "S").source, "^@(.*[/\\])") or ""
+local g = dofile(here .. "tq6_common.lua")
+
+local intnomax = g.int("CFG_INTNOMAX")
+if intnomax < 15 or intnomax > 255 then
+    error(string.format("maximum interrupt number %d is outside 15-255", intnomax), 0)
+end
+local irq_names = g.irq_names(g.int("CFG_CPUID"))
+
+-- What each vector holds: a handler symbol, a fixed address, or nothing (reserved).
+local entries = {}
+local weak = {}      -- weak symbol -> the default it stands for, in the order first met
+local weak_order = {}
+
+local function add_weak(symbol, default)
+    if weak[symbol] == nil then
+        weak[symbol] = default
+        weak_order[#weak_order + 1] = symbol
+    end
+end
+
+entries[1] = { symbol = "tq6_int_Reset", comment = "Reset" }
+add_weak("tq6_int_Reset", "tq6_reset_default")
+local SYSTEM = { [11] = "SVCall", [14] = "PendSV", [15] = "SysTick" }
+local DEFAULT_EXCEPTION = {
+    [2] = "NMI", [3] = "HardFault", [4] = "MemManage", [5] = "BusFault", [6] = "UsageFault",
+    [12] = "DebugMon",
+}
+for number = 2, 15 do
+    local name = SYSTEM[number] or DEFAULT_EXCEPTION[number]
+    if name then
+        entries[number] = { symbol = "tq6_int_" .. name, comment = name }
+    end
+end
+
+-- Names this file defines or declares otherwise; a handler of that name would not compile.
+local RESERVED = {
+    main = true, tq6_default_handler = true, tq6_reset_default = true, tq6_vector_table = true,
+    tq6_handler_t = true, tq6_vector_t = true, _estack = true, _sidata = true, _sdata = true, _edata = true,
+    _sbss = true, _ebss = true,
+}
+
+-- The configuration's exceptions: its user handler when given, else its default handler.
+local count = g.int("CFG_EXCEPTION_COUNT")
+for i = 0, count - 1 do
+    local number = g.int("CFG_EXCEPTION_INTNO", i)
+    if number < 2 or number > 15 or SYSTEM[number] then
+        error(string.format("exception number %d is not a configurable system exception", number), 0)
+    end
+    local comment = DEFAULT_EXCEPTION[number] or string.format("exception %d", number)
+    local handler = g.str("CFG_EXCEPTION_HDR", i, "")
+    handler = string.gsub(handler, "^%s*(.-)%s*$", "%1")
+    if handler ~= "" then
+        local address = tonumber(handler)
+        if address ~= nil and string.find(handler, "^%d") then
+            entries[number] = { address = g.u32(address), comment = comment }
+        else
+            g.identifier(handler, string.format("the handler of exception %d", number))
+            if RESERVED[handler] then
+                error(string.format("the handler of exception %d, '%s', is a name the vector table uses itself",
+                    number, handler), 0)
+            end
+            entries[number] = { symbol = handler, comment = comment }
+        end
+    else
+        local default = g.identifier(g.str("CFG_EXCEPTION_DEFHDR", i, ""),
+            string.format("the default handler of exception %d", number))
+        entries[number] = { symbol = default, comment = comment }
+    end
+end
+-- A user handler is weak too: the user's definition replaces it, and a program without one still links.
+for number = 2, 15 do
+    local entry = entries[number]
+    if entry and entry.symbol then
+        add_weak(entry.symbol, "tq6_default_handler")
+    end
+end
+
+for number = 16, intnomax do
+    local name = irq_names[number - 16]
+    if name then
+        entries[number] = { symbol = "tq6_int_" .. name, comment = string.format("IRQ %d %s", number - 16, name) }
+        add_weak(entries[number].symbol, "tq6_default_handler")
+    end
+end
+
+local w = g.writer()
+g.banner(w, "Vector table of the STM32F7.")
+w.line("#include <stdint.h>")
+w.line("")
+w.line("typedef void (*tq6_handler_t)(void);")
+w.line("")
+w.line("/* One word of the table: the initial stack pointer, or the address of a handler. */")
+w.line("typedef union {")
+w.line("    void *stack;")
+w.line("    tq6_handler_t handler;")
+w.line("    uint32_t address;")
+w.line("} tq6_vector_t;")
+w.line("")
+w.line("/* Laid down by the linker script */")
+w.line("extern uint32_t _estack;")
+w.line("extern uint32_t _sidata;")
+w.line("extern uint32_t _sdata;")
+w.line("extern uint32_t _edata;")
+w.line("extern uint32_t _sbss;")
+w.line("extern uint32_t _ebss;")
+w.line("")
+w.line("int main(void) __attribute__((weak));")
+w.line("void tq6_default_handler(void);")
+w.line("void tq6_reset_default(void);")
+w.line("")
+w.line("/* An exception or interrupt that nothing serves stops here, where a debugger finds it. */")
+w.line("void __attribute__((weak)) tq6_default_handler(void)")
+w.line("{")
+w.line("    for (;;) {")
+w.line("    }")
+w.line("}")
+w.line("")
+w.line("/* Initialises the data and bss sections, then runs main when the program has one. */")
+w.line("void __attribute__((weak)) tq6_reset_default(void)")
+w.line("{")
+w.line("    const uint32_t *source = &_sidata;")
+w.line("    uint32_t *destination;")
+w.line("")
+w.line("    for (destination = &_sdata; destination < &_edata; ++destination) {")
+w.line("        *destination = *source++;")
+w.line("    }")
+w.line("    for (destination = &_sbss; destination < &_ebss; ++destination) {")
+w.line("        *destination = 0;")
+w.line("    }")
+w.line("    if (main != 0) {")
+w.line("        (void)main();")
+w.line("    }")
+w.line("    for (;;) {")
+w.line("    }")
+w.line("}")
+w.line("")
+for _, symbol in ipairs(weak_order) do
+    w.line('void %s(void) __attribute__((weak, alias("%s")));', symbol, weak[symbol])
+end
+w.line("")
+w.line("const tq6_vector_t tq6_vector_table[%d] __attribute__((section(\".tq6_vectors\"), used)) = {", intnomax + 1)
+w.line("    [0] = { .stack = &_estack },")
+for number = 1, intnomax do
+    local entry = entries[number]
+    if entry == nil then
+        w.line("    [%d] = { .address = 0u }, /* reserved */", number)
+    elseif entry.address then
+        w.line("    [%d] = { .address = %s }, /* %s */", number, g.hexu(entry.address), entry.comment)
+    else
+        w.line("    [%d] = { .handler = %s }, /* %s */", number, entry.symbol, entry.comment)
+    end
+end
+w.line("};")
+w.save()

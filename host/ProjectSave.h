@@ -1,0 +1,22 @@
+// The host's save of a project file: its own part and the plug-in's part, put in place only when both are written.
+#pragma once
+
+#include <string>
+
+// The file name of the style sheet that the plug-in description file names, which the plug-in copies beside a
+// project saved as XML; empty when the file cannot be read or names none.
+std::string StyleSheetName(const std::string& pluginFile);
+
+struct ProjectSaveResult {
+    int answer = 0; // the plug-in's answer: 1 when it wrote its part
+    std::string hostError; // why the host could not write; empty when it could
+};
+
+// Writes the host's part (root Tq6Project, one Host element) into a temporary project file beside the path, with
+// the path's extension so that the plug-in picks the same form, and lets the plug-in save into it. Only when the
+// plug-in answers success does the result replace the project file's contents, as ReplaceFileContents does; the
+// old file stays byte for byte otherwise, and the temporary file is removed either way. A project saved as XML
+// carries the style sheet's processing instruction, so that it opens as a page in a browser. '\' in the path
+// separates as '/' does.
+ProjectSaveResult SaveProject(
+    int (*saveProject)(const char* path), const std::string& path, const std::string& styleSheetName);

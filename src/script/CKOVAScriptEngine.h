@@ -1,0 +1,51 @@
+// CKOVAScriptEngine: one Lua 5.1 state that runs a list of generation scripts one after another, so
+// that the globals one script sets are seen by the scripts after it. The scripts have the libraries
+// that come with Lua, lfs, bit and the script functions, which ask the engine's document.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+struct lua_State;
+class CKOVApDocument;
+
+class CKOVAScriptEngine {
+public:
+    // More than any generation script needs, and little enough that a runaway script cannot exhaust the
+    // host's 32-bit address space.
+    static constexpr std::size_t kDefaultMemoryLimit = 256u << 20;
+
+    // The document, which the script functions ask for parameters, must outlive the engine.
+    explicit CKOVAScriptEngine(CKOVApDocument& document, std::size_t memoryLimit = kDefaultMemoryLimit);
+    CKOVAScriptEngine(const CKOVAScriptEngine&) = delete;
+    CKOVAScriptEngine& operator=(const CKOVAScriptEngine&) = delete;
+    virtual ~CKOVAScriptEngine();
+
+    // Creates the state and opens its libraries and functions; nothing when there is a state already. When
+    // the state cannot be made, the engine keeps none and every RunScript fails with the reason.
+    void Initialize();
+
+    // Runs the script file with the output file that KOVAGetOutputFile gives it. False with the error value
+    // as text (the file, line and message of a syntax or run-time error; empty for a value that is neither
+    // a string nor a number) when the script cannot be loaded or fails. The stack is left as it was found.
+    static bool RunScript(
+        const std::string& scriptPath, CKOVAScriptEngine& engine, const std::string& outputFile, std::string& error);
+
+private:
+    // The allocator's record of what the state holds; a request beyond the limit fails as Lua expects.
+    struct MemoryBudget {
+        std::size_t limit = 0;
+        std::size_t used = 0;
+    };
+
+    static void* Allocate(void* budget, void* block, std::size_t oldSize, std::size_t newSize);
+    // Lua 5.1 collects only as it allocates, so a script that failed for want of memory would leave the
+    // state too full for the next one: a full collection, given room for its own call, frees its garbage.
+    void CollectAfterFailure();
+
+    std::string m_scriptPath;
+    lua_State* m_state = nullptr;
+    CKOVApDocument* m_document;
+    MemoryBudget m_budget;
+    std::string m_initializeError;
+};

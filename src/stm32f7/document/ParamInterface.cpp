@@ -1,0 +1,129 @@
+// The parameter interface of the document: queries by CFG_ name from scripts, the host and other
+// plug-ins, the peripheral requests of other plug-ins, and the plug-in's own questions to the host.
+#include "stm32f7/document/CStm32HighMcuDocument.h"
+
+#include "platform/CodePage.h"
+#include "stm32f7/document/ParamAnswer.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+// The host's targets of a parameter query.
+constexpr WPARAM kKernelTarget = 1;
+constexpr WPARAM kNetStackTarget = 4;
+
+// The name of a net-stack subject, which need not end within its field.
+std::string_view SubjectName(const NetStackSubject& subject)
+{
+    const auto* end = static_cast<const char*>(std::memchr(subject.name, '\0', sizeof subject.name));
+    return end ? std::string_view(subject.name, static_cast<std::size_t>(end - subject.name)) : std::string_view();
+}
+
+} // namespace
+
+bool IsSelfRequest(const CKOVApApp* requester, const CKOVApApp* self) { return requester && requester == self; }
+
+int CStm32HighMcuDocument::GetParam(const char* name, std::int32_t valueType, std::int32_t index,
+    std::int32_t operation, ParamWord value, CKOVApApp* requester)
+{
+    if (!name || IsSelfRequest(requester, m_host->HostConnection()))
+        return 0; // the host passed back a query of this plug-in's own
+    using Provider = bool (CStm32HighMcuDocument::*)(const char*, std::int32_t, std::int32_t, std::int32_t, ParamWord);
+    static constexpr Provider kProviders[] = {
+        &CStm32HighMcuDocument::GetCoreParam,
+        &CStm32HighMcuDocument::GetClockParam,
+        &CStm32HighMcuDocument::GetUartParam,
+        &CStm32HighMcuDocument::GetGpioParam,
+        &CStm32HighMcuDocument::GetFsmcParam,
+        &CStm32HighMcuDocument::GetEtherParam,
+        &CStm32HighMcuDocument::GetDspLogParam,
+        &CStm32HighMcuDocument::GetCrypParam,
+        &CStm32HighMcuDocument::GetVersionParam,
+    };
+    for (Provider provider : kProviders) {
+        if ((this->*provider)(name, valueType, index, operation, value))
+            return 1;
+    }
+    // The host may know the name from the kernel or the network stack. A set stays a set, so that
+    // the host never writes through its value.
+    ParamQuery query { name, valueType, index, operation, value, m_host->HostConnection() };
+    LRESULT result = m_host->SendHostMessage(HostMsgGetParam, kKernelTarget, reinterpret_cast<LPARAM>(&query));
+    if (result == 0)
+        result = m_host->SendHostMessage(HostMsgGetParam, kNetStackTarget, reinterpret_cast<LPARAM>(&query));
+    return static_cast<int>(result);
+}
+
+int CStm32HighMcuDocument::PeriphRequest(PeriphQuery* query)
+{
+    if (!query || !query->name || IsSelfRequest(query->requester, m_host->HostConnection()))
+        return 0;
+    if (std::strcmp(query->name, "CFG_PERIPH") == 0)
+        return HandlePeriphControl(*query, static_cast<const char*>(query->subject));
+    if (std::strcmp(query->name, "CFG_CPU_ZORB4") == 0)
+        return HandleNetStackRequest(*query, static_cast<const NetStackSubject*>(query->subject));
+    PeriphQuery forwarded = *query;
+    forwarded.requester = m_host->HostConnection();
+    return static_cast<int>(m_host->SendHostMessage(HostMsgPeriphRequest, 1, reinterpret_cast<LPARAM>(&forwarded)));
+}
+
+int CStm32HighMcuDocument::HandlePeriphControl(const PeriphQuery& query, const char* key)
+{
+    if (!key)
+        return 0;
+    if (query.operation == 0) {
+        const ParamAnswer answer(0, query.operation, query.value);
+        return answer.Integer(m_settings.GetPeripheralCount(key)) ? 1 : 0;
+    }
+    if (query.operation != 1)
+        return 0;
+    const bool use = query.value != 0;
+    if (EqualsIgnoringCase(key, "ether")) {
+        for (std::size_t i = 0; i < m_configs.ethernets.size(); ++i) {
+            m_configs.ethernets[i].use = use;
+            RegisterEtherObjects(static_cast<int>(i), use);
+            if (use)
+                m_configs.ethernets[i].filtermode = 2;
+        }
+        return 1;
+    }
+    if (EqualsIgnoringCase(key, "cryp")) {
+        m_configs.cryp.crypUse = use;
+        m_configs.cryp.hashUse = use;
+        RegisterCrypObjects(use);
+        return 1;
+    }
+    return 0;
+}
+
+int CStm32HighMcuDocument::HandleNetStackRequest(const PeriphQuery& query, const NetStackSubject* subject)
+{
+    if (!subject || !EqualsIgnoringCase(SubjectName(*subject), "HASH_MPF"))
+        return 0;
+    if (query.operation == 1)
+        ResizeHashMemPool(subject->factor);
+    return 1;
+}
+
+bool CStm32HighMcuDocument::AskNetStack(const char* name)
+{
+    std::int32_t answer = 0;
+    ParamQuery query { name, 0, 0, 0, reinterpret_cast<ParamWord>(&answer), nullptr };
+    m_host->SendHostMessage(HostMsgGetParam, kNetStackTarget, reinterpret_cast<LPARAM>(&query));
+    return answer == 1;
+}
+
+bool CStm32HighMcuDocument::IsNetStackAvailable() { return AskNetStack("CFG_ZORB4_AVAILABLE"); }
+
+bool CStm32HighMcuDocument::IsNetStackIpv6Used() { return AskNetStack("CFG_ZORB4_IPV6_USE"); }
+
+bool CStm32HighMcuDocument::IsNetStackSnmpUsed() { return AskNetStack("CFG_ZORB4_SNMP_USE"); }
+
+std::int32_t CStm32HighMcuDocument::KernelMaskLevel()
+{
+    std::int32_t level = 0;
+    ParamQuery query { "CFG_KNLMSKLVL", 0, 0, 0, reinterpret_cast<ParamWord>(&level), nullptr };
+    m_host->SendHostMessage(HostMsgGetParam, kKernelTarget, reinterpret_cast<LPARAM>(&query));
+    return level;
+}

@@ -1,0 +1,24 @@
+// The version provider: the version of the kernel configuration that this plug-in writes.
+#include "stm32f7/document/CStm32HighMcuDocument.h"
+
+#include "stm32f7/document/ParamTable.h"
+
+#include <cstddef>
+
+namespace {
+
+using Nothing = std::nullptr_t;
+using Answer = const ParamAnswer&;
+
+const ParamRow<Nothing> kVersionRows[] = {
+    { "CFG_KERNEL_CFG_VERSION", nullptr, [](const Nothing&, Answer a) { return a.Integer(2); } },
+    { "CFG_TIRSO_USE", nullptr, [](const Nothing&, Answer a) { return a.Integer(0); } },
+};
+
+} // namespace
+
+bool CStm32HighMcuDocument::GetVersionParam(
+    const char* name, std::int32_t valueType, std::int32_t, std::int32_t operation, ParamWord value)
+{
+    return AnswerFromTable(kVersionRows, name, nullptr, ParamAnswer(valueType, operation, value));
+}

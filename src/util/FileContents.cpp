@@ -1,0 +1,288 @@
+#include "util/FileContents.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+using Status = FileReplaceResult::Status;
+
+std::string Failure(const char* action, const std::string& path, int error = errno)
+{
+    return std::string("cannot ") + action + " \"" + path + "\": " + std::strerror(error);
+}
+
+// Closes the descriptor on every path; Close reports what the final close says about buffered writes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor)
+        : m_descriptor(descriptor)
+    {
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+
+    int Get() const { return m_descriptor; }
+    bool IsOpen() const { return m_descriptor >= 0; }
+
+    // The descriptor is released whatever close answers, as Linux does.
+    bool Close(const FileSystemCalls& calls)
+    {
+        const int descriptor = m_descriptor;
+        m_descriptor = -1;
+        return calls.close(descriptor) == 0;
+    }
+
+private:
+    int m_descriptor = -1;
+};
+
+std::string ParentOf(const std::string& path) // with its trailing '/'; empty for a bare name
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// Follows the chain of symbolic links to the file that the path names in the end, which need not exist yet.
+bool ResolveLinks(const std::string& path, std::string& resolved, std::string& error)
+{
+    constexpr int kMaximumLinks = 40; // the kernel's own limit
+    resolved = path;
+    for (int link = 0; link <= kMaximumLinks; ++link) {
+        struct stat status { };
+        if (::lstat(resolved.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return true;
+        std::string target(256, '\0');
+        for (;;) {
+            const ssize_t length = ::readlink(resolved.c_str(), target.data(), target.size());
+            if (length < 0) {
+                error = Failure("read the link", resolved);
+                return false;
+            }
+            if (static_cast<std::size_t>(length) < target.size()) {
+                target.resize(static_cast<std::size_t>(length));
+                break;
+            }
+            target.resize(target.size() * 2); // the link's text may have been cut
+        }
+        resolved = target[0] == '/' ? target : ParentOf(resolved) + target;
+    }
+    error = Failure("follow the links of", path, ELOOP);
+    return false;
+}
+
+bool ReadAll(int descriptor, std::string& contents)
+{
+    std::array<char, 65536> buffer {};
+    contents.clear();
+    for (;;) {
+        const ssize_t count = ::read(descriptor, buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return count == 0;
+        contents.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+}
+
+bool WriteAll(const FileSystemCalls& calls, int descriptor, std::string_view data)
+{
+    while (!data.empty()) {
+        const ssize_t written = calls.write(descriptor, data.data(), data.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Writes the data over the whole file from its start and cuts the file to the data's length; the failed step.
+const char* WriteOver(const FileSystemCalls& calls, int descriptor, std::string_view data)
+{
+    if (::lseek(descriptor, 0, SEEK_SET) != 0 || !WriteAll(calls, descriptor, data))
+        return "write";
+    if (::ftruncate(descriptor, static_cast<off_t>(data.size())) != 0)
+        return "cut";
+    if (calls.fsync(descriptor) != 0)
+        return "flush";
+    return nullptr;
+}
+
+// A new file beside the target, created exclusively so that it never overwrites another file.
+FileDescriptor CreateBeside(const std::string& target, mode_t mode, std::string& temporary)
+{
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        temporary = target + ".tmp" + std::to_string(attempt);
+        const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor >= 0 || errno != EEXIST)
+            return FileDescriptor(descriptor);
+    }
+    return FileDescriptor(-1);
+}
+
+// Gives the new file the old one's owner, group and mode; false when that is not permitted.
+bool TakeOwnerAndMode(int descriptor, const struct stat& old)
+{
+    struct stat fresh { };
+    if (::fstat(descriptor, &fresh) != 0)
+        return false;
+    if ((fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid) && ::fchown(descriptor, old.st_uid, old.st_gid) != 0)
+        return false;
+    return ::fchmod(descriptor, old.st_mode & 07777) == 0; // after fchown, which clears the set-id bits
+}
+
+// The rename is made; a directory that cannot be flushed does not undo it.
+void SyncDirectory(const std::string& file)
+{
+    const std::string parent = ParentOf(file);
+    FileDescriptor directory(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.IsOpen())
+        ::fsync(directory.Get());
+}
+
+// False when the file is to be written in place instead; the result otherwise.
+bool ReplaceThroughTemporary(const std::string& real, const struct stat* old, std::string_view contents,
+    const FileSystemCalls& calls, FileReplaceResult& result)
+{
+    std::string temporary;
+    // An existing file's contents are not shown to others under the umask's mode while they are written.
+    FileDescriptor output = CreateBeside(real, old ? 0600 : 0666, temporary);
+    if (!output.IsOpen()) {
+        if (old)
+            return false; // the directory takes no new file, but the file itself may still be written
+        result = { Status::CannotOpen, Failure("create", real) };
+        return true;
+    }
+    if (old && !TakeOwnerAndMode(output.Get(), *old)) {
+        ::unlink(temporary.c_str());
+        return false; // only the file itself keeps its owner
+    }
+    const char* failed = nullptr;
+    bool busy = false;
+    if (!WriteAll(calls, output.Get(), contents))
+        failed = "write";
+    else if (calls.fsync(output.Get()) != 0)
+        failed = "flush";
+    else if (!output.Close(calls))
+        failed = "close";
+    else if (calls.rename(temporary.c_str(), real.c_str()) != 0) {
+        failed = "replace";
+        busy = errno == EBUSY;
+    }
+    if (failed) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        if (old && busy)
+            return false; // a mount point: only its contents can change
+        result = { Status::WriteError, Failure(failed, real, error) };
+        return true;
+    }
+    SyncDirectory(real);
+    result = {};
+    return true;
+}
+
+std::string BackupDirectory()
+{
+    const char* directory = std::getenv("TMPDIR");
+    return directory && *directory ? directory : "/tmp";
+}
+
+// A complete copy of the old contents, on disk, in the temporary directory; its path, or empty.
+std::string WriteBackup(const std::string& real, std::string_view old, std::string& error)
+{
+    constexpr std::size_t kNameLength = 64; // room for the suffix within any file-name limit
+    constexpr const char* kSuffix = ".bak";
+    std::string backup = BackupDirectory() + "/" + NameOf(real).substr(0, kNameLength) + ".XXXXXX" + kSuffix;
+    FileDescriptor file(::mkostemps(backup.data(), static_cast<int>(std::strlen(kSuffix)), O_CLOEXEC));
+    if (!file.IsOpen()) {
+        error = Failure("keep a copy of", real) + " in \"" + BackupDirectory() + "\"";
+        return std::string();
+    }
+    const FileSystemCalls system;
+    if (!WriteAll(system, file.Get(), old) || ::fsync(file.Get()) != 0 || !file.Close(system)) {
+        error = Failure("keep a copy of", real) + " in \"" + backup + "\"";
+        ::unlink(backup.c_str());
+        return std::string();
+    }
+    return backup;
+}
+
+FileReplaceResult ReplaceInPlace(const std::string& real, std::string_view contents, const FileSystemCalls& calls)
+{
+    FileDescriptor file(::open(real.c_str(), O_RDWR | O_CLOEXEC));
+    if (!file.IsOpen())
+        return { Status::CannotOpen, Failure("open", real) };
+    std::string old;
+    if (!ReadAll(file.Get(), old))
+        return { Status::WriteError, Failure("read", real) };
+    std::string error;
+    const std::string backup = WriteBackup(real, old, error);
+    if (backup.empty())
+        return { Status::WriteError, error };
+
+    const char* failed = WriteOver(calls, file.Get(), contents);
+    if (!failed && !file.Close(calls))
+        failed = "close";
+    if (!failed) {
+        ::unlink(backup.c_str());
+        return {};
+    }
+    std::string message = Failure(failed, real); // before the restore's calls change errno
+    FileDescriptor again(file.IsOpen() ? -1 : ::open(real.c_str(), O_WRONLY | O_CLOEXEC));
+    FileDescriptor& restore = file.IsOpen() ? file : again;
+    if (restore.IsOpen() && !WriteOver(calls, restore.Get(), old) && restore.Close(calls))
+        ::unlink(backup.c_str());
+    else
+        message += "; the old contents are kept in \"" + backup + "\"";
+    return { Status::WriteError, message };
+}
+
+} // namespace
+
+bool ReadFileContents(const std::string& path, std::string& contents, std::string& error)
+{
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        error = Failure("open", path);
+        return false;
+    }
+    if (!ReadAll(file.Get(), contents)) {
+        error = Failure("read", path);
+        return false;
+    }
+    return true;
+}
+
+FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view contents, const FileSystemCalls& calls)
+{
+    std::string real;
+    std::string error;
+    if (!ResolveLinks(path, real, error))
+        return { Status::CannotOpen, error };
+    struct stat status { };
+    const bool exists = ::lstat(real.c_str(), &status) == 0;
+    if (exists && !S_ISREG(status.st_mode))
+        return { Status::CannotOpen, Failure("write", real, S_ISDIR(status.st_mode) ? EISDIR : EINVAL) };
+    if (exists && status.st_nlink > 1)
+        return ReplaceInPlace(real, contents, calls); // a new file would cut the other names off
+    FileReplaceResult result;
+    if (ReplaceThroughTemporary(real, exists ? &status : nullptr, contents, calls, result))
+        return result;
+    return ReplaceInPlace(real, contents, calls);
+}

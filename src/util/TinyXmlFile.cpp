@@ -1,0 +1,47 @@
+#include "util/TinyXmlFile.h"
+
+#include "util/FileText.h"
+#include "util/TinyXmlError.h"
+#include "util/XmlDepthScan.h"
+
+#include <tinyxml.h>
+
+namespace {
+
+// CR LF and a lone CR become LF, as TiXmlDocument::LoadFile gives the parser the file.
+std::string UnixLineEnds(const std::string& text)
+{
+    std::string converted;
+    converted.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r')
+            converted += text[at];
+        else if (at + 1 >= text.size() || text[at + 1] != '\n')
+            converted += '\n';
+    }
+    return converted;
+}
+
+} // namespace
+
+bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& path, std::string& error)
+{
+    document.SetValue(path);
+    std::string text;
+    if (!ReadFileText(path, text)) {
+        document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        error = TinyXmlErrorText(path, document, document.ErrorDesc());
+        return false;
+    }
+    if (std::optional<XmlTextPosition> tooDeep = FindTooDeepElement(text)) {
+        error = TinyXmlErrorText(
+            path, static_cast<int>(tooDeep->line), static_cast<int>(tooDeep->column), XmlDepthMessage().c_str());
+        return false;
+    }
+    document.Parse(UnixLineEnds(text).c_str());
+    if (document.Error()) {
+        error = TinyXmlErrorText(path, document, document.ErrorDesc());
+        return false;
+    }
+    return true;
+}

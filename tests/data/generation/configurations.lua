@@ -1,0 +1,420 @@
+-- Parameter values as the plug-in answers them, one configuration per case: the default configuration
+-- of each bundled chip, configurations with every device used, and faulty ones. Integers are answered
+-- as signed 32-bit numbers, so words with the top bit set are negative here.
+
+local function s32(value)
+    if value >= 2147483648 then
+        return value - 4294967296
+    end
+    return value
+end
+
+local function copy(t)
+    local result = {}
+    for k, v in pairs(t) do
+        if type(v) == "table" then
+            result[k] = copy(v)
+        else
+            result[k] = v
+        end
+    end
+    return result
+end
+
+local CHIPS = {
+    STM32F746NG = { cpuid = 746, intnomax = 113, ports = 11, ether = 1, mpu = 8, fpu = 1, flash = 0x00100000, sram = 0x00050000 },
+    STM32F756NG = { cpuid = 756, intnomax = 113, ports = 11, ether = 1, mpu = 8, fpu = 1, flash = 0x00100000, sram = 0x00050000 },
+    STM32F767ZI = { cpuid = 767, intnomax = 125, ports = 8, ether = 1, mpu = 16, fpu = 2, flash = 0x00200000, sram = 0x00080000 },
+    STM32F722ZE = { cpuid = 722, intnomax = 119, ports = 8, ether = 0, mpu = 8, fpu = 1, flash = 0x00080000, sram = 0x00040000 },
+}
+local USART_NAMES = { "USART1", "USART2", "USART3", "UART4", "UART5", "USART6", "UART7", "UART8" }
+
+-- The chip's default configuration, as a new project holds it.
+local function defaults(chip_name, crypto)
+    local chip = CHIPS[chip_name]
+    local p = {
+        CFG_CPUID = chip.cpuid,
+        CFG_INTNOMAX = chip.intnomax,
+        CFG_PREEMPTION = 4,
+        CFG_PREEMPTION_MAX = 4,
+        CFG_SLEEP_MODE = 0,
+        CFG_SYSTICK_USE = 1,
+        CFG_SYSTICK_INTLVL = 240,
+        CFG_SYSTICK_INTNO = 15,
+        CFG_SYSTICK_ISR = "_ddr_m_systick",
+        CFG_SYSTICK_EXINF = "0",
+        CFG_SYSTICK_INIT = "_ddr_m_systick_init",
+        CFG_EXCEPTION_COUNT = 6,
+        CFG_EXCEPTION_INTNO = { [0] = 2, 3, 4, 5, 6, 12 },
+        CFG_EXCEPTION_DEFHDR = { [0] = "except_nmi", "except_hard_fault", "except_memory_management",
+            "except_bus_fault", "except_usage_fault", "except_debug_monitor" },
+        CFG_EXCEPTION_HDR = { [0] = "", "", "", "", "", "" },
+        CFG_PERIPH_MPU = chip.mpu,
+        CFG_PERIPH_FPU = chip.fpu,
+        CFG_FLASH_LOC = 0x08000000,
+        CFG_FLASH_SIZE = chip.flash,
+        CFG_SRAM_LOC = 0x20000000,
+        CFG_SRAM_SIZE = chip.sram,
+
+        CFG_STM32F_CLOCK_HSE = 25000000,
+        CFG_STM32F_CLOCK_HSI16 = 16000000,
+        CFG_STM32F_CLOCK_HSEBYP = 0,
+        CFG_STM32F_CLOCK_PLLSRC = 1,
+        CFG_STM32F_CLOCK_PLLM = 25,
+        CFG_STM32F_CLOCK_PLLN = 432,
+        CFG_STM32F_CLOCK_PLLP = 2,
+        CFG_STM32F_CLOCK_PLLQ = 9,
+        CFG_STM32F_CLOCK_PLLON = 1,
+        CFG_STM32F_CLOCK_SW = 2,
+        CFG_STM32F_CLOCK_HPRE = 1,
+        CFG_STM32F_CLOCK_PPRE1 = 4,
+        CFG_STM32F_CLOCK_PPRE2 = 2,
+        CFG_STM32F_CLOCK_VOLTAGE = 0,
+        CFG_STM32F_CLOCK_SYSCLK = 216000000,
+        CFG_STM32F_CLOCK_HCLK = 216000000,
+        CFG_STM32F_CLOCK_PCLK1 = 54000000,
+        CFG_STM32F_CLOCK_PCLK2 = 108000000,
+
+        CFG_STM32F_GPIO_COUNT = chip.ports,
+        CFG_STM32F_GPIO_EXIST = {},
+        CFG_STM32F_GPIO_MODER = {},
+        CFG_STM32F_GPIO_OTYPER = {},
+        CFG_STM32F_GPIO_OSPEEDR = {},
+        CFG_STM32F_GPIO_PUPDR = {},
+        CFG_STM32F_GPIO_ODR = {},
+        CFG_STM32F_GPIO_AFRL = {},
+        CFG_STM32F_GPIO_AFRH = {},
+
+        CFG_STM32F_UART_COUNT = 8,
+        CFG_STM32F_UART_INIT = "_ddr_stm32f7_uart_init",
+        CFG_STM32F_UART_USE = {},
+        CFG_STM32F_UARTID = {},
+        CFG_STM32F_UART_INTLVL = 240,
+        CFG_STM32F_UART_TXBUFSZ = 256,
+        CFG_STM32F_UART_RXBUFSZ = 256,
+        CFG_STM32F_UART_XOFF = 192,
+        CFG_STM32F_UART_XON = 64,
+        CFG_STM32F_UART_HARDFLOW = 0,
+        CFG_STM32F_UART_TX_SEMID = {},
+        CFG_STM32F_UART_RX_SEMID = {},
+        CFG_STM32F7_UART_USARTSEL = 0,
+
+        CFG_PERIPH_ETHER = chip.ether,
+        CFG_STM32F_ETHER_USE = 0,
+        CFG_PERIPH_ETHER_NAME = { [0] = "Ethernet0" },
+        CFG_STM32F_ETHER_INTLVL = 240,
+        CFG_STM32F_ETHER_PHYID = 0,
+        CFG_STM32F_ETHER_MII = 1,
+        CFG_STM32F_ETHER_PHYMODE = 0,
+        CFG_STM32F_ETHER_FILTERMODE = 0,
+        CFG_STM32F_ETHER_CHECKSUM = 3,
+        CFG_STM32F_ETHER_TXBUFFER = 2,
+        CFG_STM32F_ETHER_RXBUFFER = 4,
+        CFG_STM32F_ETHER_CLKSRC = 0,
+        CFG_STM32F_ETHER_MCO1SRC = 2,
+        CFG_STM32F_ETHER_MCO1PRE = 1,
+        CFG_STM32F_ETHER_MCO2SRC = 0,
+        CFG_STM32F_ETHER_MCO2PRE = 5,
+
+        CFG_STM32F_DSPLOG_USE = 0,
+        CFG_STM32F_DSPLOG_STA = 0,
+        CFG_STM32F_DSPLOG_TMR = 2,
+        CFG_STM32F_DSPLOG_MODE = 1,
+        CFG_STM32F_DSPLOG_CNT = 256,
+        CFG_STM32F_DSPLOG_INIT = "_ddr_stm32f7_dsplog_init",
+
+        CFG_STM32F_CRYP_USE = 0,
+        CFG_STM32F_CRYP_INTLVL = 240,
+        CFG_STM32F_HASH_USE = 0,
+        CFG_STM32F_HASH_INTLVL = 240,
+        CFG_STM32F_CRYP_INIT = crypto and "_ddr_stm32f7_cryp_init" or "",
+        CFG_STM32F_HASH_INIT = crypto and "_ddr_stm32f7_hash_init" or "",
+        CFG_STM32F_CRYP_DTQID = crypto and "ID_DDR_STM32F7_CRYP_DTQ" or "ID_DTQ",
+        CFG_STM32F_HASH_FLGID = crypto and "ID_DDR_STM32F7_HASH_FLG" or "ID_FLG",
+        CFG_STM32F_HASH_MPFID = crypto and "ID_DDR_STM32F7_HASH_MPF" or "ID_MPF",
+    }
+    -- Ports: A-J of 16 pins and K of pins 0-7 in the TFBGA216; A-G of 16 and H of pins 0-1 in the LQFP144.
+    local last_pins = (chip.ports == 11) and 8 or 2
+    for port = 0, chip.ports - 1 do
+        local index = port * 256
+        for pin = 0, 15 do
+            p.CFG_STM32F_GPIO_EXIST[index + pin] = (port < chip.ports - 1 or pin < last_pins) and 1 or 0
+        end
+        for _, register in ipairs({ "MODER", "OTYPER", "OSPEEDR", "PUPDR", "ODR", "AFRL", "AFRH" }) do
+            p["CFG_STM32F_GPIO_" .. register][index] = 0
+        end
+    end
+    p.CFG_STM32F_GPIO_MODER[0] = s32(0xA8000000)
+    p.CFG_STM32F_GPIO_OSPEEDR[0] = s32(0x0C000000)
+    p.CFG_STM32F_GPIO_PUPDR[0] = s32(0x64000000)
+    p.CFG_STM32F_GPIO_MODER[256] = 0x00000280
+    p.CFG_STM32F_GPIO_OSPEEDR[256] = 0x000000C0
+    p.CFG_STM32F_GPIO_PUPDR[256] = 0x00000100
+    for index = 0, 7 do
+        local name = USART_NAMES[index + 1]
+        p.CFG_STM32F_UART_USE[index] = 0
+        p.CFG_STM32F_UARTID[index] = "DID_USART" .. (index + 1)
+        p.CFG_STM32F_UART_TX_SEMID[index] = "ID_DDR_STM32F7_" .. name .. "_TXSEM"
+        p.CFG_STM32F_UART_RX_SEMID[index] = "ID_DDR_STM32F7_" .. name .. "_RXSEM"
+    end
+    return p
+end
+
+local NOT_USED = { "ddr_stm32f7_uart_cfg.c", "ddr_stm32f7_uart.h", "ddr_stm32f7_eth_cfg.c", "ddr_stm32f7_dsplog_cfg.c",
+    "ddr_stm32f7_cryp_cfg.c", "ddr_stm32f7_hash_cfg.c" }
+
+local configurations = {}
+
+-- The default clock tree: HSE 25 MHz / 25 * 432 / 2 = 216 MHz; PCLK1 / 4, PCLK2 / 2.
+local DEFAULT_CLOCK_LINES = {
+    "#define TQ6_RCC_CR_VALUE 0x01010001u",
+    "#define TQ6_RCC_PLLCFGR_VALUE 0x29406C19u",
+    "#define TQ6_RCC_CFGR_VALUE 0x00009402u",
+    "#define TQ6_FLASH_LATENCY 7",
+    "#define TQ6_FLASH_ACR_VALUE 0x00000307u",
+    "#define TQ6_PWR_VOS 3",
+    "#define TQ6_PWR_OVERDRIVE 1",
+    "#define TQ6_SYSCLK_HZ 216000000u",
+    "#define TQ6_HCLK_HZ 216000000u",
+    "#define TQ6_PCLK1_HZ 54000000u",
+    "#define TQ6_PCLK2_HZ 108000000u",
+    "#define TQ6_PLL48CK_HZ 48000000u",
+    "#define TQ6_PRIGROUP 3",
+}
+
+for chip_name, chip in pairs(CHIPS) do
+    local header = copy(DEFAULT_CLOCK_LINES)
+    header[#header + 1] = string.format("#define TQ6_VECTOR_COUNT %d", chip.intnomax + 1)
+    header[#header + 1] = string.format("#define TQ6_GPIO_PORT_COUNT %d", chip.ports)
+    header[#header + 1] = string.format("#define TQ6_FLASH_SIZE 0x%08Xu", chip.flash)
+    configurations[chip_name] = {
+        chip = chip_name,
+        cryp_loaded = chip_name == "STM32F756NG",
+        params = defaults(chip_name, chip_name == "STM32F756NG"),
+        expect = {
+            ["tq6_cpu_cfg.h"] = header,
+            ["tq6_cpu_cfg.c"] = {
+                "    /* GPIOA */",
+                "    { 0xA8000000u, 0x00000000u, 0x0C000000u, 0x64000000u,",
+                "    { 0x00000280u, 0x00000000u, 0x000000C0u, 0x00000100u,",
+                string.format("      0x00000000u, 0x00000000u, 0x00000000u, %s },", (chip.ports == 11) and "0x00FFu" or "0x0003u"),
+            },
+            ["tq6_vector.c"] = {
+                string.format("const tq6_vector_t tq6_vector_table[%d] __attribute__((section(\".tq6_vectors\"), used)) = {", chip.intnomax + 1),
+                "    [0] = { .stack = &_estack },",
+                "    [2] = { .handler = except_nmi }, /* NMI */",
+                "    [7] = { .address = 0u }, /* reserved */",
+                "    [12] = { .handler = except_debug_monitor }, /* DebugMon */",
+                "    [15] = { .handler = tq6_int_SysTick }, /* SysTick */",
+                "    [53] = { .handler = tq6_int_USART1 }, /* IRQ 37 USART1 */",
+                "    [99] = { .handler = tq6_int_UART8 }, /* IRQ 83 UART8 */",
+            },
+            ["ddr_m_systick_cfg.c"] = { "    215999u, /* reload */", "    240, /* priority */" },
+        },
+        absent = NOT_USED,
+    }
+end
+local vector = configurations.STM32F746NG.expect["tq6_vector.c"]
+vector[#vector + 1] = "    [95] = { .address = 0u }, /* reserved */"
+vector[#vector + 1] = "    [113] = { .handler = tq6_int_SPDIF_RX }, /* IRQ 97 SPDIF_RX */"
+vector = configurations.STM32F756NG.expect["tq6_vector.c"]
+vector[#vector + 1] = "    [95] = { .handler = tq6_int_CRYP }, /* IRQ 79 CRYP */"
+vector = configurations.STM32F767ZI.expect["tq6_vector.c"]
+vector[#vector + 1] = "    [114] = { .address = 0u }, /* reserved */"
+vector[#vector + 1] = "    [125] = { .handler = tq6_int_MDIOS }, /* IRQ 109 MDIOS */"
+vector = configurations.STM32F722ZE.expect["tq6_vector.c"]
+vector[#vector + 1] = "    [77] = { .address = 0u }, /* reserved */"
+vector[#vector + 1] = "    [119] = { .handler = tq6_int_SDMMC2 }, /* IRQ 103 SDMMC2 */"
+
+-- Every device of the F756 used, with settings away from the defaults, on its evaluation board.
+do
+    local p = defaults("STM32F756NG", true)
+    p.CFG_PREEMPTION = 3
+    p.CFG_SLEEP_MODE = 1
+    p.CFG_SYSTICK_INTLVL = 128
+    p.CFG_EXCEPTION_HDR[1] = "board_hard_fault"
+    p.CFG_EXCEPTION_HDR[5] = "0x08001001"
+    for index = 0, 7 do
+        p.CFG_STM32F_UART_USE[index] = 1
+    end
+    p.CFG_STM32F_UART_HARDFLOW = { [0] = 0, 1, 0, 0, 0, 0, 0, 0 }
+    p.CFG_STM32F7_UART_USARTSEL = { [0] = 0, 1, 2, 3, 0, 0, 0, 0 }
+    p.CFG_STM32F_UART_TXBUFSZ = { [0] = 256, 1024, 16, 256, 256, 256, 256, 4096 }
+    p.CFG_STM32F_ETHER_USE = 1
+    p.CFG_STM32F_ETHER_PHYMODE = 1
+    p.CFG_STM32F_ETHER_FILTERMODE = 2
+    p.CFG_STM32F_ETHER_CLKSRC = 1
+    p.CFG_STM32F_ETHER_MCO1SRC = 3
+    p.CFG_STM32F_ETHER_MCO1PRE = 5
+    p.CFG_STM32F_DSPLOG_USE = 1
+    p.CFG_STM32F_DSPLOG_STA = 1
+    p.CFG_STM32F_DSPLOG_TMR = 5
+    p.CFG_STM32F_DSPLOG_MODE = 2
+    p.CFG_STM32F_DSPLOG_CNT = 1024
+    p.CFG_STM32F_CRYP_USE = 1
+    p.CFG_STM32F_CRYP_INTLVL = 64
+    p.CFG_STM32F_HASH_USE = 1
+    configurations["STM32F756NG-every-device"] = {
+        chip = "STM32F756NG",
+        board = "STM32756G-EVAL",
+        cryp_loaded = true,
+        params = p,
+        expect = {
+            ["tq6_cpu_cfg.h"] = { "#define TQ6_PRIGROUP 4", "#define TQ6_SLEEP_IN_IDLE 1" },
+            ["tq6_vector.c"] = {
+                'void board_hard_fault(void) __attribute__((weak, alias("tq6_default_handler")));',
+                "    [3] = { .handler = board_hard_fault }, /* HardFault */",
+                "    [12] = { .address = 0x08001001u }, /* DebugMon */",
+            },
+            ["ddr_m_systick_cfg.c"] = { "    128, /* priority */" },
+            ["ddr_stm32f7_uart_cfg.c"] = {
+                '        "DID_USART1",',
+                "static uint8_t usart2_tx_buffer[1024];",
+                "static uint8_t uart8_tx_buffer[4096];",
+                "        DDR_STM32F7_UART_CLOCK_SYSCLK,",
+                "        DDR_STM32F7_UART_CLOCK_LSE,",
+                "        108000000u,",
+                "        32768u,",
+                "        ID_DDR_STM32F7_UART8_RXSEM,",
+                "const unsigned int _ddr_stm32f7_uart_count = 8;",
+            },
+            ["ddr_stm32f7_eth_cfg.c"] = {
+                "    0x00004C00u, /* MACCR */",
+                "    0x00000010u, /* MACFFR */",
+                "    0x00C00000u, /* TDES0 CIC */",
+                "    0x07600000u,",
+                "    0x07600000u,",
+                "    43200000u,",
+            },
+            ["ddr_stm32f7_dsplog_cfg.c"] = {
+                "static struct ddr_stm32f7_dsplog_record buffer[1024];",
+                "    TQ6_IRQ_TIM5,",
+                "    DDR_STM32F7_DSPLOG_STOP,",
+                "    108000000u,",
+            },
+            ["ddr_stm32f7_cryp_cfg.c"] = { "    64,", "    ID_DDR_STM32F7_CRYP_DTQ," },
+            ["ddr_stm32f7_hash_cfg.c"] = { "    ID_DDR_STM32F7_HASH_FLG,", "    ID_DDR_STM32F7_HASH_MPF," },
+            ["tq6_board.h"] = { '#define TQ6_BOARD_NAME "STM32756G-EVAL"' },
+        },
+    }
+end
+
+-- Every device of the F767 that the board uses: HSE 8 MHz in bypass, the low supply range, the PHY
+-- clocked from MCO2.
+do
+    local p = defaults("STM32F767ZI", false)
+    p.CFG_STM32F_CLOCK_HSE = 8000000
+    p.CFG_STM32F_CLOCK_HSEBYP = 1
+    p.CFG_STM32F_CLOCK_PLLM = 8
+    p.CFG_STM32F_CLOCK_VOLTAGE = 1
+    p.CFG_STM32F_UART_USE[2] = 1
+    -- PD8 and PD9 as USART3 (alternate function 7), PD10 an output driven high.
+    p.CFG_STM32F_GPIO_MODER[3 * 256] = 0x001A0000
+    p.CFG_STM32F_GPIO_OSPEEDR[3 * 256] = 0x000F0000
+    p.CFG_STM32F_GPIO_ODR[3 * 256] = 0x00000400
+    p.CFG_STM32F_GPIO_AFRH[3 * 256] = 0x00000077
+    p.CFG_STM32F_ETHER_USE = 1
+    p.CFG_STM32F_ETHER_CLKSRC = 2
+    p.CFG_STM32F_ETHER_MCO2SRC = 0
+    p.CFG_STM32F_ETHER_MCO2PRE = 4
+    p.CFG_STM32F_ETHER_CHECKSUM = 0
+    p.CFG_STM32F_ETHER_FILTERMODE = 3
+    p.CFG_STM32F_DSPLOG_USE = 1
+    p.CFG_STM32F_DSPLOG_TMR = 7
+    configurations["STM32F767ZI-every-device"] = {
+        chip = "STM32F767ZI",
+        board = "NUCLEO-F767ZI",
+        params = p,
+        expect = {
+            ["tq6_cpu_cfg.h"] = {
+                "#define TQ6_RCC_CR_VALUE 0x01050001u",
+                "#define TQ6_RCC_PLLCFGR_VALUE 0x29406C08u",
+                "#define TQ6_FLASH_LATENCY 8",
+                "#define TQ6_FLASH_ACR_VALUE 0x00000308u",
+            },
+            ["tq6_cpu_cfg.c"] = {
+                "    /* GPIOD */",
+                "    { 0x001A0000u, 0x00000000u, 0x000F0000u, 0x00000000u,",
+                "      0x00000400u, 0x00000000u, 0x00000077u, 0xFFFFu },",
+            },
+            ["ddr_stm32f7_uart_cfg.c"] = { "        3, /* USART3 */", "        54000000u,",
+                "const unsigned int _ddr_stm32f7_uart_count = 1;" },
+            ["ddr_stm32f7_eth_cfg.c"] = {
+                "    0x00000000u, /* MACCR */",
+                "    0x00000001u, /* MACFFR */",
+                "    0xF8000000u,",
+                "    0x30000000u,",
+                "    54000000u,",
+            },
+            ["ddr_stm32f7_dsplog_cfg.c"] = { "    TQ6_TIM7_BASE," },
+            ["tq6_board.h"] = { "#define TQ6_BOARD_HSE_BYPASS 1" },
+        },
+        absent = { "ddr_stm32f7_cryp_cfg.c", "ddr_stm32f7_hash_cfg.c" },
+    }
+end
+
+-- The F722 on HSI alone, PLL off, HCLK halved: no HSE, no wait states, the lowest regulator scale.
+do
+    local p = defaults("STM32F722ZE", false)
+    p.CFG_STM32F_CLOCK_PLLON = 0
+    p.CFG_STM32F_CLOCK_PLLSRC = 0
+    p.CFG_STM32F_CLOCK_SW = 0
+    p.CFG_STM32F_CLOCK_HPRE = 2
+    p.CFG_STM32F_CLOCK_PPRE1 = 1
+    p.CFG_STM32F_CLOCK_PPRE2 = 1
+    p.CFG_SYSTICK_INTLVL = 16
+    configurations["STM32F722ZE-hsi"] = {
+        chip = "STM32F722ZE",
+        params = p,
+        expect = {
+            ["tq6_cpu_cfg.h"] = {
+                "#define TQ6_RCC_CR_VALUE 0x00000001u",
+                "#define TQ6_RCC_CFGR_VALUE 0x00000080u",
+                "#define TQ6_HCLK_HZ 8000000u",
+                "#define TQ6_APB1_TIMER_HZ 8000000u",
+                "#define TQ6_FLASH_LATENCY 0",
+                "#define TQ6_FLASH_ACR_VALUE 0x00000000u",
+                "#define TQ6_PWR_VOS 1",
+                "#define TQ6_PWR_OVERDRIVE 0",
+            },
+            ["ddr_m_systick_cfg.c"] = { "    7999u, /* reload */", "    16, /* priority */" },
+        },
+    }
+end
+
+-- Faults the scripts refuse with a message rather than write wrong code.
+do
+    local p = defaults("STM32F746NG", false)
+    p.CFG_STM32F_CLOCK_PLLP = 3
+    configurations["fault-pllp"] = {
+        chip = "STM32F746NG",
+        params = p,
+        expect_error = { ["tq6_cpu_cfg.h"] = "PLLP 3 is not a divisor", ["ddr_m_systick_cfg.c"] = "PLLP 3 is not a divisor" },
+    }
+    p = defaults("STM32F746NG", false)
+    p.CFG_EXCEPTION_HDR[0] = "nmi handler();"
+    configurations["fault-handler"] = {
+        chip = "STM32F746NG",
+        params = p,
+        expect_error = { ["tq6_vector.c"] = "the handler of exception 2 is not a C identifier: 'nmi handler();'" },
+    }
+    p = defaults("STM32F746NG", false)
+    p.CFG_EXCEPTION_HDR[1] = "tq6_default_handler"
+    configurations["fault-reserved-handler"] = {
+        chip = "STM32F746NG",
+        params = p,
+        expect_error = { ["tq6_vector.c"] = "the handler of exception 3, 'tq6_default_handler', is a name the vector table uses itself" },
+    }
+    p = defaults("STM32F746NG", false)
+    p.CFG_STM32F_CLOCK_VOLTAGE = 3
+    configurations["fault-voltage"] = {
+        chip = "STM32F746NG",
+        params = p,
+        expect_error = {
+            ["tq6_cpu_cfg.h"] = "HCLK 216000000 Hz is above 180000000 Hz, the most the supply-voltage range 1.8V - 2.1V allows",
+            ["ddr_m_systick_cfg.c"] = "HCLK 216000000 Hz is above 180000000 Hz",
+        },
+    }
+end
+
+return configurations

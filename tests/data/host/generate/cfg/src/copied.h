@@ -1,0 +1,1 @@
+/* copied.h: copied by generation unchanged. */

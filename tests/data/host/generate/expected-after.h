@@ -1,0 +1,1 @@
+/* after.h follows gen.c */

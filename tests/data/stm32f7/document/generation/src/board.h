@@ -1,0 +1,1 @@
+/* board.h: copied by generation unchanged. */

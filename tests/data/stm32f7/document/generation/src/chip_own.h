@@ -1,0 +1,1 @@
+/* chip_own.h: copied by generation unchanged. */

@@ -1,0 +1,1 @@
+/* ddr_cryp.c: copied by generation unchanged. */

@@ -1,0 +1,1 @@
+/* ddr_dsplog.c: copied by generation unchanged. */

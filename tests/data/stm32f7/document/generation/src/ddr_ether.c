@@ -1,0 +1,1 @@
+/* ddr_ether.c: copied by generation unchanged. */

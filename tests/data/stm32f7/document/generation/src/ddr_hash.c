@@ -1,0 +1,1 @@
+/* ddr_hash.c: copied by generation unchanged. */

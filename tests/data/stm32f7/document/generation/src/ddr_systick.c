@@ -1,0 +1,1 @@
+/* ddr_systick.c: copied by generation unchanged. */

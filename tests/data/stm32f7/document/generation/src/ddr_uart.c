@@ -1,0 +1,1 @@
+/* ddr_uart.c: copied by generation unchanged. */

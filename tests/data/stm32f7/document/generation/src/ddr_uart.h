@@ -1,0 +1,1 @@
+/* ddr_uart.h: copied by generation unchanged. */

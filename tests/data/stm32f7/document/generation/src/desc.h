@@ -1,0 +1,1 @@
+/* desc.h: copied by generation unchanged. */

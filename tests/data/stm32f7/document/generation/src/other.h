@@ -1,0 +1,1 @@
+/* other.h: copied by generation unchanged. */

@@ -1,0 +1,169 @@
+#include "script/CKOVAScriptEngine.h"
+
+#include "script/FakeDocument.h"
+#include "util/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+struct EngineFixture {
+    // A script file of the directory with the code; its path.
+    std::string Script(const std::string& name, const std::string& code)
+    {
+        const std::string path = directory.File(name);
+        std::ofstream(path, std::ios::binary) << code;
+        return path;
+    }
+
+    bool Run(CKOVAScriptEngine& engine, const std::string& path, std::string& error)
+    {
+        return CKOVAScriptEngine::RunScript(path, engine, directory.File("out.txt"), error);
+    }
+
+    TemporaryDirectory directory;
+    FakeDocument document;
+};
+
+} // namespace
+
+TEST(CKOVAScriptEngine, GlobalsAreSharedWithinAnEngineAndFreshInTheNext)
+{
+    EngineFixture fixture;
+    const std::string first = fixture.Script("first.lua", "shared = 'from the first'");
+    const std::string second = fixture.Script("second.lua", "assert(shared == 'from the first', 'not shared')");
+    std::string error;
+    {
+        CKOVAScriptEngine engine(fixture.document);
+        engine.Initialize();
+        EXPECT_TRUE(fixture.Run(engine, first, error)) << error;
+        EXPECT_TRUE(fixture.Run(engine, second, error)) << error;
+    }
+    CKOVAScriptEngine next(fixture.document);
+    next.Initialize();
+    EXPECT_FALSE(fixture.Run(next, second, error));
+    EXPECT_EQ(error, second + ":1: not shared");
+}
+
+TEST(CKOVAScriptEngine, AFailingScriptGivesItsBareMessage)
+{
+    EngineFixture fixture;
+    const struct {
+        const char* name;
+        const char* code;
+        const char* message; // after the script's path; the whole text when it does not begin with ':'
+    } cases[] = {
+        { "syntax.lua", "x = = 1\n", ":1: unexpected symbol near '='" },
+        { "runtime.lua", "local t\nreturn t.x\n", ":2: attempt to index local 't' (a nil value)" },
+        { "raise.lua", "error('stopped')", ":1: stopped" },
+        { "table.lua", "error({})", "" },
+        { "nil.lua", "error(nil)", "" },
+        { "number.lua", "error(12.5, 0)", "12.5" },
+        { "plain.lua", "error('no position', 0)", "no position" },
+    };
+    CKOVAScriptEngine engine(fixture.document);
+    engine.Initialize();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string path = fixture.Script(test.name, test.code);
+        std::string error = "stale";
+        EXPECT_FALSE(fixture.Run(engine, path, error));
+        EXPECT_EQ(error, test.message[0] == ':' ? path + test.message : test.message);
+    }
+    std::string error;
+    EXPECT_FALSE(fixture.Run(engine, fixture.directory.File("missing.lua"), error));
+    EXPECT_EQ(error, "cannot open " + fixture.directory.File("missing.lua") + ": No such file or directory");
+}
+
+TEST(CKOVAScriptEngine, FailuresLeaveNothingBehindOnTheStack)
+{
+    EngineFixture fixture;
+    const std::string missing = fixture.directory.File("missing.lua");
+    const std::string fine = fixture.Script("fine.lua", "return 1, 2, 3");
+    // Each value left behind would hold memory until the budget ran out and the message changed.
+    CKOVAScriptEngine engine(fixture.document, 1u << 20);
+    engine.Initialize();
+    int unexpected = 0;
+    for (int run = 0; run < 100000; ++run) {
+        std::string error;
+        if (fixture.Run(engine, missing, error) || error != "cannot open " + missing + ": No such file or directory")
+            ++unexpected;
+        if (!fixture.Run(engine, fine, error))
+            ++unexpected;
+    }
+    EXPECT_EQ(unexpected, 0);
+}
+
+TEST(CKOVAScriptEngine, OffersTheLibrariesAndTheScriptFunctions)
+{
+    EngineFixture fixture;
+    const std::string path = fixture.Script("libraries.lua",
+        "for _, name in ipairs({ 'string', 'table', 'io', 'os', 'math', 'debug', 'package', 'bit', 'lfs' }) do\n"
+        "    assert(type(_G[name]) == 'table', name)\n"
+        "end\n"
+        "assert(require('lfs') == lfs and require('bit') == bit)\n"
+        "assert(lfs.attributes(KOVAGetOutputFile():match('^(.*)/'), 'mode') == 'directory')\n"
+        "for _, name in ipairs({ 'KOVAGetOutputFile', 'KOVAGetParamString', 'KOVAGetParamInteger' }) do\n"
+        "    assert(type(_G[name]) == 'function', name)\n"
+        "end\n"
+        "local file = assert(io.open(KOVAGetOutputFile(), 'w'))\n"
+        "file:write(KOVAGetParamString('CFG_NAME', 0))\n"
+        "file:close()\n");
+    fixture.document.texts["CFG_NAME"] = "written";
+    CKOVAScriptEngine engine(fixture.document);
+    engine.Initialize();
+    engine.Initialize(); // a second call keeps the state
+    std::string error;
+    EXPECT_TRUE(fixture.Run(engine, path, error)) << error;
+    EXPECT_EQ(ReadText(fixture.directory.File("out.txt")), "written");
+}
+
+TEST(CKOVAScriptEngine, AnEngineWithoutAStateFailsEveryScript)
+{
+    EngineFixture fixture;
+    const std::string path = fixture.Script("fine.lua", "x = 1");
+    const struct {
+        const char* name;
+        std::size_t memoryLimit;
+        bool initialize;
+        const char* message;
+    } cases[] = {
+        { "no memory for the state", 0, true, "cannot create the Lua state: not enough memory" },
+        { "no memory for the libraries", 4096, true, "cannot open the Lua libraries: not enough memory" },
+        { "not initialised", CKOVAScriptEngine::kDefaultMemoryLimit, false, "the Lua state is not initialised" },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        CKOVAScriptEngine engine(fixture.document, test.memoryLimit);
+        if (test.initialize)
+            engine.Initialize();
+        for (int run = 0; run < 2; ++run) {
+            std::string error;
+            EXPECT_FALSE(fixture.Run(engine, path, error));
+            EXPECT_EQ(error, test.message);
+        }
+    }
+}
+
+TEST(CKOVAScriptEngine, AScriptBeyondTheMemoryLimitFails)
+{
+    EngineFixture fixture;
+    const std::string path
+        = fixture.Script("greedy.lua", "local t = {}\nfor i = 1, 1e9 do t[i] = ('x'):rep(1000) .. i end\n");
+    CKOVAScriptEngine engine(fixture.document, 4u << 20);
+    engine.Initialize();
+    std::string error;
+    EXPECT_FALSE(fixture.Run(engine, path, error));
+    EXPECT_EQ(error, "not enough memory");
+    const std::string fine = fixture.Script("fine.lua", "x = 1");
+    EXPECT_TRUE(fixture.Run(engine, fine, error)) << "the state stays usable";
+}

@@ -1,0 +1,65 @@
+// FakeDocument: a document that answers parameter queries from a table and records every query.
+#pragma once
+
+#include "documentapi/CKOVApDocument.h"
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class FakeDocument final : public CKOVApDocument {
+public:
+    struct Query {
+        std::string name;
+        std::int32_t valueType;
+        std::int32_t index;
+        std::int32_t operation;
+        CKOVApApp* requester;
+    };
+
+    CKOVAConfigs* GetConfigs() override { return nullptr; }
+    PAVIN::CKOVAPavinSettings* GetSettings() override { return nullptr; }
+    void ReservedHook() override { }
+    void Reset() override { }
+    bool LoadProject(const std::string&) override { return false; }
+    bool SaveProject(const std::string&) override { return false; }
+    bool LoadDescription(const std::string&) override { return false; }
+    int Generate(const std::string&, LogCallback) override { return 0; }
+    int GenerateExtra(std::uint32_t, LogCallback) override { return 0; }
+    bool CheckExtra(std::uint32_t, LogCallback) override { return false; }
+    bool Validate(LogCallback) override { return true; }
+    int PeriphRequest(PeriphQuery*) override { return 0; }
+
+    // Texts answer text queries and integers integer queries, under "name" or "name#index". A name in
+    // silentAnswers is answered without a value being written; "CFG_THROW" throws.
+    int GetParam(const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value,
+        CKOVApApp* requester) override
+    {
+        queries.push_back({ name, valueType, index, operation, requester });
+        const std::string key = index ? std::string(name) + "#" + std::to_string(index) : std::string(name);
+        if (key == "CFG_THROW")
+            throw std::runtime_error("provider failed");
+        if (silentAnswers.count(key))
+            return 1;
+        if (valueType == 1) {
+            auto text = texts.find(key);
+            if (text == texts.end())
+                return 0;
+            std::strncpy(reinterpret_cast<char*>(value), text->second.c_str(), kParamTextLimit - 1);
+            return 1;
+        }
+        auto integer = integers.find(key);
+        if (integer == integers.end())
+            return 0;
+        *reinterpret_cast<std::int32_t*>(value) = integer->second;
+        return 1;
+    }
+
+    std::map<std::string, std::string> texts;
+    std::map<std::string, std::int32_t> integers;
+    std::map<std::string, bool> silentAnswers;
+    std::vector<Query> queries;
+};

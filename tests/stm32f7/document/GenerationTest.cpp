@@ -1,0 +1,278 @@
+#include "stm32f7/document/CStm32HighMcuDocument.h"
+
+#include "util/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const std::string kData = TQ6_TEST_DATA_DIR "/stm32f7/document/generation";
+
+using LogLines = std::vector<std::pair<int, std::string>>;
+
+LogLines s_log;
+
+void Record(const LogRecord* record)
+{
+    EXPECT_EQ(record->reserved, 0);
+    EXPECT_EQ(record->length, static_cast<std::int32_t>(std::string(record->text).size()));
+    s_log.emplace_back(record->kind, std::string(record->text, static_cast<std::size_t>(record->length)));
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+// Scripts lie below the fixture directory as they lie below the plug-in's; $(TQ6_CFG) stands for it too.
+class GenerationHost final : public DocumentHost {
+public:
+    explicit GenerationHost(const std::string& target)
+        : m_target(target)
+    {
+    }
+    ProjectChip ChipIdentity() const override { return { "Maker", "GENCHIP", m_target }; }
+    std::string StyleSheet() const override { return std::string(); }
+    WORD LanguageId() const override { return 1041; }
+    std::string LoadResourceString(UINT id) const override
+    {
+        return id == 121 ? "成功" : id == 122 ? "失敗" : std::string();
+    }
+    int CpuId() const override { return 0; }
+    std::string CoreName() const override { return {}; }
+    CKOVApApp* HostConnection() override { return nullptr; }
+    LRESULT SendHostMessage(UINT, WPARAM, LPARAM) override { return 0; }
+    std::string PluginDirectory() const override { return kData; }
+    std::string ExpandPath(const std::string& path) const override
+    {
+        std::string expanded = path;
+        const std::string macro = "$(TQ6_CFG)";
+        if (expanded.compare(0, macro.size(), macro) == 0)
+            expanded.replace(0, macro.size(), kData);
+        for (char& character : expanded)
+            character = character == '\\' ? '/' : character;
+        return expanded;
+    }
+
+private:
+    std::string m_target;
+};
+
+struct GenerationFixture {
+    explicit GenerationFixture(const std::string& target = "-", const std::string& description = "/GENCHIP.pavin")
+        : document(std::make_unique<GenerationHost>(target))
+    {
+        s_log.clear();
+        EXPECT_TRUE(document.LoadDescription(kData + description));
+    }
+
+    void UseNothing()
+    {
+        CStm32HighMcuConfigs& configs = document.Configs();
+        configs.core.systickUsed = false;
+        for (CUart& uart : configs.uarts)
+            uart.use = false;
+        for (CEthernet& ethernet : configs.ethernets)
+            ethernet.use = false;
+        configs.dspLog.use = false;
+        configs.cryp.crypUse = false;
+        configs.cryp.hashUse = false;
+    }
+
+    void UseEverything()
+    {
+        CStm32HighMcuConfigs& configs = document.Configs();
+        configs.core.systickUsed = true;
+        for (CUart& uart : configs.uarts)
+            uart.use = true;
+        for (CEthernet& ethernet : configs.ethernets)
+            ethernet.use = true;
+        configs.dspLog.use = true;
+        configs.cryp.crypUse = true;
+        configs.cryp.hashUse = true;
+    }
+
+    std::string Out(const std::string& name) const { return output.File(name); }
+    std::pair<int, std::string> Done(const std::string& name) const { return { 1, Out(name) + " :成功" }; }
+
+    TemporaryDirectory output;
+    CStm32HighMcuDocument document;
+};
+
+} // namespace
+
+TEST(Generation, RunsEveryListInOrderWithEveryDeviceUsed)
+{
+    GenerationFixture fixture("BOARD");
+    fixture.UseEverything();
+    ASSERT_EQ(fixture.document.Configs().uarts.size(), 2u);
+    ASSERT_EQ(fixture.document.Configs().ethernets.size(), 2u);
+    EXPECT_EQ(fixture.document.Generate(fixture.output.Path(), Record), 0);
+    const LogLines expected = {
+        fixture.Done("desc_first.c"),
+        fixture.Done("desc_second.h"),
+        fixture.Done("desc.h"),
+        fixture.Done("board.h"),
+        fixture.Done("chip.c"),
+        fixture.Done("systick.c"),
+        fixture.Done("ddr_systick.c"),
+        fixture.Done("uart.c"), // once for both channels
+        fixture.Done("ddr_uart.c"),
+        fixture.Done("ddr_uart.h"),
+        fixture.Done("ether0.c"),
+        fixture.Done("ddr_ether.c"),
+        fixture.Done("ether1.c"),
+        fixture.Done("ddr_ether.c"), // up to date by now, which counts as done
+        fixture.Done("dsplog.c"),
+        fixture.Done("ddr_dsplog.c"),
+        fixture.Done("cryp.c"),
+        fixture.Done("ddr_cryp.c"),
+        fixture.Done("hash.c"),
+        fixture.Done("ddr_hash.c"),
+    };
+    EXPECT_EQ(s_log, expected);
+
+    // The two scripts of the description's list share a state; every other list starts afresh.
+    const struct {
+        const char* file;
+        const char* count;
+    } outputs[] = {
+        { "desc_first.c", "1\n" },
+        { "desc_second.h", "2\n" },
+        { "chip.c", "1\n" },
+        { "systick.c", "1\n" },
+        { "uart.c", "1\n" },
+        { "ether0.c", "1\n" },
+        { "ether1.c", "1\n" },
+        { "dsplog.c", "1\n" },
+        { "cryp.c", "1\n" },
+        { "hash.c", "1\n" },
+    };
+    for (const auto& test : outputs) {
+        SCOPED_TRACE(test.file);
+        EXPECT_EQ(ReadText(fixture.Out(test.file)), test.count);
+    }
+    EXPECT_EQ(ReadText(fixture.Out("ddr_uart.h")), ReadText(kData + "/src/ddr_uart.h"));
+    EXPECT_FALSE(std::filesystem::exists(fixture.Out("other.h"))) << "another target's file";
+    EXPECT_FALSE(std::filesystem::exists(fixture.Out("chip_own.h"))) << "the chip element's own list";
+}
+
+TEST(Generation, WithNothingUsedAndNoTargetOnlyTheDescriptionAndTheChipRun)
+{
+    GenerationFixture fixture;
+    fixture.UseNothing();
+    fixture.document.Generate(fixture.output.Path(), Record);
+    const LogLines expected = {
+        fixture.Done("desc_first.c"),
+        fixture.Done("desc_second.h"),
+        fixture.Done("desc.h"),
+        fixture.Done("chip.c"),
+    };
+    EXPECT_EQ(s_log, expected);
+}
+
+TEST(Generation, OneUsedChannelOfEachKindRunsItsDriver)
+{
+    GenerationFixture fixture("");
+    fixture.UseNothing();
+    fixture.document.Configs().uarts[1].use = true;
+    fixture.document.Configs().ethernets[1].use = true;
+    fixture.document.Configs().cryp.hashUse = true;
+    fixture.document.Generate(fixture.output.Path(), Record);
+    const LogLines expected = {
+        fixture.Done("desc_first.c"),
+        fixture.Done("desc_second.h"),
+        fixture.Done("desc.h"),
+        fixture.Done("chip.c"),
+        fixture.Done("uart.c"),
+        fixture.Done("ddr_uart.c"),
+        fixture.Done("ddr_uart.h"),
+        fixture.Done("ether1.c"),
+        fixture.Done("ddr_ether.c"),
+        fixture.Done("hash.c"),
+        fixture.Done("ddr_hash.c"),
+    };
+    EXPECT_EQ(s_log, expected);
+}
+
+TEST(Generation, CryptoUsedWithoutItsDescriptionGeneratesNothingForIt)
+{
+    GenerationFixture fixture("-", "/nocrypto/GENCHIP.pavin");
+    fixture.UseNothing();
+    fixture.document.Configs().cryp.crypUse = true;
+    fixture.document.Configs().cryp.hashUse = true;
+    fixture.document.Generate(fixture.output.Path(), Record);
+    EXPECT_TRUE(s_log.empty());
+}
+
+TEST(Generation, AFailingScriptIsLoggedAndTheNextStillRuns)
+{
+    GenerationFixture fixture;
+    EXPECT_FALSE(fixture.document.RunScriptFiles(
+        { "lua\\fail.c.lua", "lua\\missing", "lua/desc_first.c.lua" }, Record, fixture.output.Path()));
+    const LogLines expected = {
+        { 1, fixture.Out("fail.c") + " :失敗" },
+        { 3, "" }, // Lua shortens a long script path: checked below
+        { 1, fixture.Out("missing") + " :失敗" },
+        { 3, "\tcannot open " + kData + "/lua/missing: No such file or directory" },
+        fixture.Done("desc_first.c"),
+    };
+    ASSERT_EQ(s_log.size(), expected.size());
+    const std::string message = "/lua/fail.c.lua:4: attempt to index local 'missing' (a nil value)";
+    EXPECT_EQ(s_log[1].first, 3);
+    EXPECT_EQ(s_log[1].second.substr(0, 1), "\t");
+    EXPECT_EQ(s_log[1].second.substr(s_log[1].second.size() - message.size()), message);
+    s_log[1] = expected[1];
+    EXPECT_EQ(s_log, expected);
+    EXPECT_EQ(ReadText(fixture.Out("desc_first.c")), "2\n") << "the failed script's count stays in the state";
+    EXPECT_TRUE(fixture.document.RunScriptFiles({}, Record, fixture.output.Path()));
+    EXPECT_EQ(s_log.size(), expected.size()) << "an empty list logs nothing";
+}
+
+TEST(Generation, CopiesOnlyWhatIsMissingOrOlder)
+{
+    GenerationFixture fixture;
+    const std::string source = kData + "/src/desc.h";
+    const auto sourceTime = std::filesystem::last_write_time(source);
+    const std::string newer = fixture.Out("desc.h");
+    std::ofstream(newer) << "edited";
+    std::filesystem::last_write_time(newer, sourceTime + std::chrono::hours(1));
+    const std::string older = fixture.Out("board.h");
+    std::ofstream(older) << "old";
+    std::filesystem::last_write_time(older, sourceTime - std::chrono::hours(1));
+
+    EXPECT_FALSE(fixture.document.CopyOutputFiles(Record, fixture.output.Path(),
+        { "$(TQ6_CFG)\\src\\desc.h", "$(TQ6_CFG)\\src\\board.h", "$(TQ6_CFG)\\src\\absent.h",
+            "$(TQ6_CFG)\\src\\ddr_uart.c" }));
+    const LogLines expected = {
+        fixture.Done("desc.h"),
+        fixture.Done("board.h"),
+        { 1, fixture.Out("absent.h") + " :失敗" },
+        { 3, "\t" + kData + "/src/absent.h" },
+        fixture.Done("ddr_uart.c"),
+    };
+    EXPECT_EQ(s_log, expected);
+    EXPECT_EQ(ReadText(newer), "edited") << "a newer destination is left alone";
+    EXPECT_EQ(ReadText(older), ReadText(kData + "/src/board.h"));
+    EXPECT_EQ(std::filesystem::last_write_time(older), std::filesystem::last_write_time(kData + "/src/board.h"));
+    EXPECT_EQ(ReadText(fixture.Out("ddr_uart.c")), ReadText(kData + "/src/ddr_uart.c"));
+}
+
+TEST(Generation, ACopyOntoItsOwnSourceSucceedsWithoutCopying)
+{
+    TemporaryDirectory directory;
+    const std::string file = directory.File("self.h");
+    std::ofstream(file) << "kept";
+    GenerationFixture fixture;
+    EXPECT_TRUE(fixture.document.CopyOutputFiles(Record, directory.Path(), { file }));
+    const LogLines expected = { { 1, file + " :成功" } };
+    EXPECT_EQ(s_log, expected);
+    EXPECT_EQ(ReadText(file), "kept");
+}
