@@ -18,7 +18,6 @@
 #include "stm32f7/model/CGpioCtrl.h"
 #include "stm32f7/model/CUart.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -291,11 +290,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(loaded && boxes.Count() == 0, "a readable file fails or shows " + boxes.Texts());
         CheckTree(settings, *tree, ReadsConfigurations(*tree));
         CheckChip(settings, *tree);
-        // Its port text may name any file, and a box is then no fault; a directory is not yet refused.
-        std::string gpioFile = directory + "/" + settings.Chip().Port();
-        std::replace(gpioFile.begin(), gpioFile.end(), '\\', '/');
-        if (settings.GetPeripheralCount("port") > 0 && std::filesystem::is_directory(gpioFile))
-            return -1;
+        // Its port text may name any file, a directory too, or none: a box is then no fault.
         settings.LoadSubDescriptions(fuzzedFile);
     } else {
         settings.LoadSubDescriptions(directory + "/TESTCHIP.pavin");

@@ -87,10 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     const bool loaded = LoadChipList(path, list, error);
     TiXmlDocument document;
-    if (!ParseLikeLoadFile(bytes, document)) {
+    if (const std::optional<std::string> refusal = TinyXmlRefusal(bytes, path, document)) {
         FUZZ_CHECK(!loaded, "a file that TinyXML refuses loads");
-        FUZZ_CHECK(error == TinyXmlReport(path, document),
-            "the report is not TinyXML's: " + error + "\n  but: " + TinyXmlReport(path, document));
+        FUZZ_CHECK(error == *refusal, "the report is " + Printable(error) + "\n  not " + Printable(*refusal));
         CheckSame(list, expected, "a failed load");
         return 0;
     }

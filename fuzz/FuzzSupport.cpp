@@ -1,6 +1,7 @@
 #include "FuzzSupport.h"
 
 #include "platform/MessageBox.h"
+#include "util/XmlDepthScan.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 
@@ -106,6 +107,8 @@ std::string BoxCounter::Texts() const
 std::optional<boost::property_tree::ptree> ReadableXml(std::string_view text)
 {
     namespace xml = boost::property_tree::xml_parser;
+    if (FindTooDeepElement(text))
+        return std::nullopt;
     std::istringstream stream { std::string(text) };
     boost::property_tree::ptree tree;
     try {

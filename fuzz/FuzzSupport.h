@@ -48,7 +48,8 @@ public:
 };
 
 // The tree that the description model's XML reader makes of the text (comments dropped, texts trimmed);
-// empty when the reader refuses it: not well-formed, or without a root element.
+// empty when the reader refuses it: nested deeper than the readers' limit, not well-formed, or without a root
+// element.
 std::optional<boost::property_tree::ptree> ReadableXml(std::string_view text);
 
 // The first child of that name, or null.

@@ -108,10 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool loaded = record.Load(path, error);
     TiXmlDocument document;
-    if (!ParseLikeLoadFile(bytes, document)) {
+    if (const std::optional<std::string> refusal = TinyXmlRefusal(bytes, path, document)) {
         FUZZ_CHECK(!loaded, "a file that TinyXML refuses loads");
-        FUZZ_CHECK(error == TinyXmlReport(path, document),
-            "the report is not TinyXML's: " + error + "\n  but: " + TinyXmlReport(path, document));
+        FUZZ_CHECK(error == *refusal, "the report is " + Printable(error) + "\n  not " + Printable(*refusal));
         FUZZ_CHECK(TextsOf(record) == previous, "a failed load changed the record");
         return 0;
     }

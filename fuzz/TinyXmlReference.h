@@ -1,16 +1,20 @@
-// What TinyXML makes of a file's bytes, parsed from memory as its file load parses them, and the report the
-// plug-in gives for a file it cannot read.
+// What the plug-in's TinyXML loaders make of a file's bytes: the report of a file they refuse, or the document
+// that TinyXML parses from them.
 #pragma once
+
+#include "util/XmlDepthScan.h"
 
 #include <tinyxml.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // TinyXML's parser steps over a multibyte character by its lead byte without looking for the terminator, so
-// a lead byte among the last bytes of a file makes it read past the end of its buffer: what it then finds
-// is chance, and no reference can be computed.
+// a lead byte among the last bytes of a file makes it read past the end of the text it was given: what it
+// then finds is chance, and no reference can be computed. (A zero byte inside the text is stepped over the
+// same way, into the rest of the text, which the reference keeps.)
 inline bool EndsInLeadByte(std::string_view bytes)
 {
     for (std::size_t at = bytes.size() > 3 ? bytes.size() - 3 : 0; at < bytes.size(); ++at) {
@@ -20,32 +24,27 @@ inline bool EndsInLeadByte(std::string_view bytes)
     return false;
 }
 
-// False when the document has an error (an empty text is one). As the file load does, line ends are
-// normalised in place up to the first zero byte, which ends the text; the parser may step over it into the
-// rest of the buffer, which is kept.
-inline bool ParseLikeLoadFile(std::string_view bytes, TiXmlDocument& document)
+// The report with which the plug-in's TinyXML loaders refuse the file's bytes, or none when they parse it
+// into the document: a file nested deeper than the readers' limit is refused before it is parsed, and any
+// other is parsed with its line ends made LF, as TinyXML's own file load gives them.
+inline std::optional<std::string> TinyXmlRefusal(
+    std::string_view bytes, const std::string& path, TiXmlDocument& document)
 {
-    std::vector<char> buffer(bytes.begin(), bytes.end());
-    buffer.resize(bytes.size() + 8, '\0'); // the terminator, and room for a lead byte's step
-    std::size_t read = 0;
-    std::size_t write = 0;
-    while (buffer[read] != '\0') {
-        if (buffer[read] == '\r') {
-            buffer[write++] = '\n';
-            if (buffer[++read] == '\n')
-                ++read;
-        } else {
-            buffer[write++] = buffer[read++];
-        }
+    const std::string text(bytes);
+    if (std::optional<XmlTextPosition> tooDeep = FindTooDeepElement(text))
+        return "XMLException Error at file \"" + path + "\", line " + std::to_string(tooDeep->line) + ", column "
+            + std::to_string(tooDeep->column) + "\n   Message: " + XmlDepthMessage();
+    std::vector<char> buffer;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r')
+            buffer.push_back(text[at]);
+        else if (at + 1 >= text.size() || text[at + 1] != '\n')
+            buffer.push_back('\n');
     }
-    buffer[write] = '\0';
+    buffer.resize(buffer.size() + 8, '\0'); // the terminator, and room for a lead byte's step
     document.Parse(buffer.data(), nullptr, TIXML_DEFAULT_ENCODING);
-    return !document.Error();
-}
-
-// "XMLException Error at file "PATH", line R, column C", a line break, three blanks and "Message: ".
-inline std::string TinyXmlReport(const std::string& path, const TiXmlDocument& document)
-{
+    if (!document.Error())
+        return std::nullopt;
     return "XMLException Error at file \"" + path + "\", line " + std::to_string(document.ErrorRow()) + ", column "
         + std::to_string(document.ErrorCol()) + "\n   Message: " + document.ErrorDesc();
 }
