@@ -40,11 +40,21 @@ inline std::string SavedBytes(CStm32HighMcuConfigs& configs, const std::string& 
 }
 
 // The configuration saves the same in both forms, its save loads into a new project of the description, and
-// that saves the same bytes again.
+// that saves the same bytes again. A configuration loaded with sections that the chip does not list refuses
+// to save, without a box, and leaves the file as it was.
 inline void CheckLoadsBack(CStm32HighMcuConfigs& configs, const CStm32HighMcuSettings& description)
 {
     static const std::string first = ScratchFile("saved.qpx");
     static const std::string second = ScratchFile("saved-again.xml");
+    if (!configs.UnwritableSections().empty()) {
+        BoxCounter boxes;
+        WriteFileBytes(first, kFreshProject);
+        FUZZ_CHECK(!configs.SaveProjectNative(first.c_str(), 0) && !configs.SaveProjectXml(first.c_str(), 0)
+                && boxes.Count() == 0,
+            "a configuration with unwritable sections saves, or shows " + boxes.Texts());
+        FUZZ_CHECK(ReadFileBytes(first) == kFreshProject, "a refused save changed the file");
+        return;
+    }
     const std::string saved = SavedBytes(configs, second, Format::Xml);
     FUZZ_CHECK(SavedBytes(configs, first) == saved, "the native save writes other bytes than the XML one");
     std::unique_ptr<CStm32HighMcuConfigs> loaded = NewProject(description);

@@ -1,8 +1,8 @@
 // A project file opened for each bundled chip, after its description and the defaults of a new project, as
 // the document opens one. A file that the XML reader refuses fails after its one error box, and one without
 // a non-empty CPU element in its Tq6Project root fails without a box, both leaving the configuration as it
-// was; a CPU element without Core fails after the reset, with the description's core; any other loads, and
-// what it loaded saves and loads back to the same configuration.
+// was; a CPU element without Core fails after the reset, with the description's core and channels; any other
+// loads, and what it loaded saves and loads back to the same configuration.
 #include "FuzzSupport.h"
 #include "ProjectFiles.h"
 
@@ -16,7 +16,7 @@ struct BundledChip {
     std::string name;
     std::unique_ptr<CStm32HighMcuSettings> description;
     std::string newProject; // what a new project saves
-    std::string coreOnly; // what the reset with the description's core saves
+    std::string coreOnly; // what the reset with the description's core and its channels saves
 };
 
 std::vector<BundledChip> LoadBundledChips()
@@ -35,8 +35,13 @@ std::vector<BundledChip> LoadBundledChips()
             "the bundled description of " + entry.name + " does not load: " + boxes.Texts());
         std::unique_ptr<CStm32HighMcuConfigs> configs = NewProject(*chip.description);
         chip.newProject = SavedBytes(*configs, ScratchFile("new.qpx"));
+        // The reset with the description's core, and one record of the description's per channel of the chip.
         configs->Reset();
         configs->core.Assign(chip.description->MakeDefaultCore());
+        for (int channel = 0; channel < chip.description->GetPeripheralCount("usart"); ++channel)
+            configs->uarts.push_back(chip.description->MakeDefaultUart(channel));
+        for (int channel = 0; channel < chip.description->GetPeripheralCount("ether"); ++channel)
+            configs->ethernets.push_back(chip.description->MakeDefaultEthernet(channel));
         chip.coreOnly = SavedBytes(*configs, ScratchFile("core.qpx"));
         chips.push_back(std::move(chip));
     }
