@@ -74,8 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const std::string path = ScratchFile("chips.xml");
     const std::string_view bytes = InputText(data, size);
-    if (EndsInLeadByte(bytes))
-        return -1;
     WriteFileBytes(path, bytes);
 
     ChipList list;

@@ -11,19 +11,6 @@
 #include <string_view>
 #include <vector>
 
-// TinyXML's parser steps over a multibyte character by its lead byte without looking for the terminator, so
-// a lead byte among the last bytes of a file makes it read past the end of the text it was given: what it
-// then finds is chance, and no reference can be computed. (A zero byte inside the text is stepped over the
-// same way, into the rest of the text, which the reference keeps.)
-inline bool EndsInLeadByte(std::string_view bytes)
-{
-    for (std::size_t at = bytes.size() > 3 ? bytes.size() - 3 : 0; at < bytes.size(); ++at) {
-        if (static_cast<unsigned char>(bytes[at]) >= 0xC0)
-            return true;
-    }
-    return false;
-}
-
 // The report with which the plug-in's TinyXML loaders refuse the file's bytes, or none when they parse it
 // into the document: a file nested deeper than the readers' limit is refused before it is parsed, and any
 // other is parsed with its line ends made LF, as TinyXML's own file load gives them.
@@ -41,7 +28,10 @@ inline std::optional<std::string> TinyXmlRefusal(
         else if (at + 1 >= text.size() || text[at + 1] != '\n')
             buffer.push_back('\n');
     }
-    buffer.resize(buffer.size() + 8, '\0'); // the terminator, and room for a lead byte's step
+    // The terminator, and the zero bytes behind the text on which a lead byte's step lands: TinyXML steps over
+    // a multibyte character without looking for the end of the text (a zero byte inside it too, into the rest
+    // of the text, which stays).
+    buffer.resize(buffer.size() + 4, '\0');
     document.Parse(buffer.data(), nullptr, TIXML_DEFAULT_ENCODING);
     if (!document.Error())
         return std::nullopt;
