@@ -14,8 +14,8 @@
 
 namespace {
 
-std::vector<std::string> g_boxes;
-MessageBoxObserver g_previousObserver = nullptr;
+std::vector<std::string> g_boxes; // the boxes shown while any counter lives
+int g_counters = 0;
 
 int ObserveBox(const char* text, const char*, UINT)
 {
@@ -87,20 +87,26 @@ std::string ReadFileBytes(const std::string& path)
 }
 
 BoxCounter::BoxCounter()
+    : m_first(g_boxes.size())
+    , m_previousObserver(SetMessageBoxObserver(&ObserveBox))
 {
-    g_boxes.clear();
-    g_previousObserver = SetMessageBoxObserver(&ObserveBox);
+    ++g_counters;
 }
 
-BoxCounter::~BoxCounter() { SetMessageBoxObserver(g_previousObserver); }
+BoxCounter::~BoxCounter()
+{
+    if (--g_counters == 0)
+        g_boxes.clear();
+    SetMessageBoxObserver(m_previousObserver);
+}
 
-std::size_t BoxCounter::Count() const { return g_boxes.size(); }
+std::size_t BoxCounter::Count() const { return g_boxes.size() - m_first; }
 
 std::string BoxCounter::Texts() const
 {
     std::string texts;
-    for (const std::string& text : g_boxes)
-        texts += text + "\n";
+    for (std::size_t at = m_first; at < g_boxes.size(); ++at)
+        texts += g_boxes[at] + "\n";
     return texts;
 }
 

@@ -3,6 +3,8 @@
 // accepts.
 #pragma once
 
+#include "platform/MessageBox.h"
+
 #include <boost/property_tree/ptree.hpp>
 
 #include <cstddef>
@@ -34,7 +36,8 @@ inline std::string_view InputText(const std::uint8_t* data, std::size_t size)
 // The text with every byte outside printable ASCII written as \xHH, for a failure message.
 std::string Printable(std::string_view text);
 
-// Answers every message box shown while it lives with OK and keeps its text; one lives at a time.
+// Answers every message box shown while it lives with OK and keeps its text; a counter made while another
+// lives counts the boxes of its own life, which the other counts too.
 class BoxCounter {
 public:
     BoxCounter();
@@ -45,6 +48,10 @@ public:
     std::size_t Count() const;
     // The texts shown, one per line, for a failure message.
     std::string Texts() const;
+
+private:
+    std::size_t m_first = 0;
+    MessageBoxObserver m_previousObserver = nullptr;
 };
 
 // The tree that the description model's XML reader makes of the text (comments dropped, texts trimmed);
