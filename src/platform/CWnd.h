@@ -90,6 +90,7 @@ protected:
     virtual BOOL OnCreate(CCreateContext* context);
 
     void OnWindowPosChanging(WINDOWPOS* position);
+    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 

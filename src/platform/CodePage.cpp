@@ -73,6 +73,37 @@ std::string Cp932ToUtf8(const std::string& text) { return ConvertCp932ToUtf8(tex
 
 bool IsCp932LeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 
+bool IsCp932Printable(unsigned char byte) { return (byte >= 0x20 && byte <= 0x7E) || (byte >= 0xA1 && byte <= 0xDF); }
+
+namespace {
+
+// Full-width Latin letters: upper case 0x8260 to 0x8279, lower case 0x8281 to 0x829A.
+constexpr unsigned kFullWidthUpperA = 0x8260;
+constexpr unsigned kFullWidthLowerA = 0x8281;
+constexpr unsigned kLetterCount = 26;
+
+bool InRange(unsigned character, unsigned first) { return character >= first && character < first + kLetterCount; }
+
+} // namespace
+
+unsigned Cp932ToUpper(unsigned character)
+{
+    if (InRange(character, 'a'))
+        return character - 'a' + 'A';
+    if (InRange(character, kFullWidthLowerA))
+        return character - kFullWidthLowerA + kFullWidthUpperA;
+    return character;
+}
+
+unsigned Cp932ToLower(unsigned character)
+{
+    if (InRange(character, 'A'))
+        return character - 'A' + 'a';
+    if (InRange(character, kFullWidthUpperA))
+        return character - kFullWidthUpperA + kFullWidthLowerA;
+    return character;
+}
+
 std::size_t Cp932CutLength(std::string_view text, std::size_t limit)
 {
     std::size_t length = 0;

@@ -108,3 +108,54 @@ TEST(CodePage, AFailedAllocationInAConversionThrowsAndClosesItsDescriptor)
         EXPECT_FALSE(converted.has_value());
     }
 }
+
+TEST(CodePage, PrintableSingleBytes)
+{
+    const struct {
+        unsigned char byte;
+        bool printable;
+    } cases[] = {
+        { 0x1F, false },
+        { 0x20, true },
+        { 'a', true },
+        { 0x7E, true },
+        { 0x7F, false },
+        { 0x80, false },
+        { 0x81, false }, // a lead byte
+        { 0xA0, false },
+        { 0xA1, true },
+        { 0xDF, true }, // half-width katakana
+        { 0xE0, false },
+        { 0xFD, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.byte));
+        EXPECT_EQ(IsCp932Printable(c.byte), c.printable);
+    }
+}
+
+TEST(CodePage, FoldsAsciiAndFullWidthLettersOnly)
+{
+    const struct {
+        const char* name;
+        unsigned character;
+        unsigned upper;
+        unsigned lower;
+    } cases[] = {
+        { "a", 'a', 'A', 'a' },
+        { "Z", 'Z', 'Z', 'z' },
+        { "digit", '5', '5', '5' },
+        { "before A", '@', '@', '@' },
+        { "after z", '{', '{', '{' },
+        { "half-width katakana", 0xB1, 0xB1, 0xB1 },
+        { "full-width a", 0x8281, 0x8260, 0x8281 },
+        { "full-width Z", 0x8279, 0x8279, 0x829A },
+        { "full-width digit", 0x824F, 0x824F, 0x824F },
+        { "hiragana", 0x82A0, 0x82A0, 0x82A0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Cp932ToUpper(c.character), c.upper);
+        EXPECT_EQ(Cp932ToLower(c.character), c.lower);
+    }
+}
