@@ -31,8 +31,17 @@ private:
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// ASCII is the same in both code pages, and descriptions convert thousands of such item texts: opening a
+// converter for each was a measurable part of loading one.
+bool IsAscii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::optional<std::string> Convert(const char* to, const char* from, const std::string& text)
 {
+    if (IsAscii(text))
+        return text;
     const Converter converter(to, from);
     if (!converter.IsOpen())
         return std::nullopt;

@@ -72,10 +72,28 @@ TEST(CodePage, ComparesLettersWithoutCaseAndDoubleByteCharactersExactly)
     }
 }
 
+TEST(CodePage, AsciiIsTheSameInBothCodePages)
+{
+    std::string ascii;
+    for (int c = 0; c < 0x80; ++c)
+        ascii += static_cast<char>(c); // the backslash and the tilde too, and a zero
+    EXPECT_EQ(ConvertUtf8ToCp932(ascii), ascii);
+    EXPECT_EQ(ConvertCp932ToUtf8(ascii), ascii);
+    EXPECT_EQ(ConvertUtf8ToCp932(""), "");
+    EXPECT_EQ(ConvertCp932ToUtf8(ascii + "\x82\xa0"), ascii + "\xe3\x81\x82"); // converted whole when not all ASCII
+    EXPECT_EQ(ConvertUtf8ToCp932(ascii + "\xe3\x81\x82"), ascii + "\x82\xa0");
+}
+
 // A descriptor left open would show as a leak under the address sanitizer.
 TEST(CodePage, AFailedAllocationInAConversionThrowsAndClosesItsDescriptor)
 {
-    const std::string text(1000, 'a');
+    // Not ASCII, which needs no converter.
+    std::string text;
+    std::string expected;
+    for (int i = 0; i < 300; ++i) {
+        text += "\xe3\x81\x82";
+        expected += "\x82\xa0";
+    }
     for (int allowed = 0;; ++allowed) {
         FailAllocationAfter(allowed);
         std::optional<std::string> converted;
@@ -84,7 +102,7 @@ TEST(CodePage, AFailedAllocationInAConversionThrowsAndClosesItsDescriptor)
         } catch (const std::bad_alloc&) {
         }
         if (!StopFailingAllocations()) {
-            EXPECT_EQ(converted, text) << "after " << allowed;
+            EXPECT_EQ(converted, expected) << "after " << allowed;
             break;
         }
         EXPECT_FALSE(converted.has_value());
