@@ -1,5 +1,6 @@
 #include "CommandRunner.h"
 
+#include "ControlInput.h"
 #include "HostFrame.h"
 #include "PageDriver.h"
 #include "ParseInt.h"
@@ -290,6 +291,8 @@ CommandResult CommandRunner::Run(const std::string& line)
     }
     if (command == "memusage" && words.size() == 1)
         return MemUsage();
+    if ((command == "type" || command == "paste") && words.size() >= 2)
+        return RunControlInput(Frame(), line);
     if (command == "start" && words.size() == 1)
         return Start();
     if (command == "finish" && words.size() == 1) {

@@ -6,6 +6,7 @@
 #include "PluginLibrary.h"
 
 #include "platform/CodePage.h"
+#include "platform/MessageBeep.h"
 #include "platform/MessageBox.h"
 
 #include <cstdio>
@@ -66,6 +67,8 @@ int PrintBox(const char* text, const char*, UINT type)
     return IDOK;
 }
 
+void PrintBeep(UINT) { PrintLine("beep"); }
+
 struct Options {
     bool help = false;
     std::string plugin;
@@ -89,8 +92,8 @@ constexpr const char* kUsage
       "Runs the commands (from -e, else the commands file, else standard input) against the plug-in:\n"
       "  info, new, open [FILE], open-chip FILE, save FILE, generate DIR, validate,\n"
       "  param NAME [INDEX] [int|text], init-project, pages, activate N, store, memusage, start, finish\n"
-      "and on the active page or the open dialog: show, set ID TEXT, leave ID, click ID, select ID INDEX,\n"
-      "  dblclick ID ROW, tab N, ok, cancel\n"
+      "and on the active page or the open dialog: show, set ID TEXT, type ID TEXT, paste ID TEXT,\n"
+      "  leave ID, click ID, select ID INDEX, dblclick ID ROW, tab N, ok, cancel\n"
       "Exit status: 0 when every command succeeded, 1 when a command failed or the plug-in showed an error\n"
       "or warning box or logged an error, 2 on a usage error, an unreadable commands file or a plug-in that\n"
       "cannot be loaded.\n";
@@ -204,6 +207,7 @@ int main(int argc, char** argv)
         return kExitUsage;
     }
     SetMessageBoxObserver(PrintBox);
+    SetBeepObserver(PrintBeep);
 
     HostFrame frame(options.answers);
     frame.Create(nullptr, "tq6host", WS_VISIBLE, RECT { 0, 0, 800, 600 }, nullptr, 0);

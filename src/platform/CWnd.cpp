@@ -563,14 +563,26 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message, 0, 0);
     if (!entry)
         return FALSE;
+    LRESULT handlerResult = 0;
     BOOL handled = CallHandler([&] {
-        if (entry->nSig == MessageSignature::WindowPos)
+        switch (entry->nSig) {
+        case MessageSignature::WindowPos:
             (this->*entry->pfnWindowPos)(reinterpret_cast<WINDOWPOS*>(lParam));
-        else
+            break;
+        case MessageSignature::Char:
+            (this->*entry->pfnChar)(static_cast<UINT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)),
+                HIWORD(static_cast<std::uintptr_t>(lParam)));
+            break;
+        case MessageSignature::Message:
+            handlerResult = (this->*entry->pfnMessage)(wParam, lParam);
+            break;
+        default:
             (this->*entry->pfn)();
+            break;
+        }
     });
     if (handled)
-        *result = 0;
+        *result = handlerResult;
     return handled;
 }
 
@@ -594,6 +606,8 @@ void CWnd::PreSubclassWindow() { }
 void CWnd::PostNcDestroy() { }
 
 BOOL CWnd::OnCreate(CCreateContext*) { return TRUE; }
+
+void CWnd::OnDestroy() { DefWindowProc(WM_DESTROY, 0, 0); }
 
 void CWnd::OnWindowPosChanging(WINDOWPOS* position)
 {

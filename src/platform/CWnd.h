@@ -110,6 +110,7 @@ protected:
     virtual void DoDataExchange(CDataExchange* exchange);
 
     void OnWindowPosChanging(WINDOWPOS* position);
+    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 

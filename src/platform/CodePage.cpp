@@ -31,8 +31,17 @@ private:
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// ASCII is the same in both code pages, and descriptions convert thousands of such item texts: opening a
+// converter for each was a measurable part of loading one.
+bool IsAscii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::optional<std::string> Convert(const char* to, const char* from, const std::string& text)
 {
+    if (IsAscii(text))
+        return text;
     const Converter converter(to, from);
     if (!converter.IsOpen())
         return std::nullopt;
@@ -63,6 +72,37 @@ std::string Utf8ToCp932(const std::string& text) { return ConvertUtf8ToCp932(tex
 std::string Cp932ToUtf8(const std::string& text) { return ConvertCp932ToUtf8(text).value_or(text); }
 
 bool IsCp932LeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+
+bool IsCp932Printable(unsigned char byte) { return (byte >= 0x20 && byte <= 0x7E) || (byte >= 0xA1 && byte <= 0xDF); }
+
+namespace {
+
+// Full-width Latin letters: upper case 0x8260 to 0x8279, lower case 0x8281 to 0x829A.
+constexpr unsigned kFullWidthUpperA = 0x8260;
+constexpr unsigned kFullWidthLowerA = 0x8281;
+constexpr unsigned kLetterCount = 26;
+
+bool InRange(unsigned character, unsigned first) { return character >= first && character < first + kLetterCount; }
+
+} // namespace
+
+unsigned Cp932ToUpper(unsigned character)
+{
+    if (InRange(character, 'a'))
+        return character - 'a' + 'A';
+    if (InRange(character, kFullWidthLowerA))
+        return character - kFullWidthLowerA + kFullWidthUpperA;
+    return character;
+}
+
+unsigned Cp932ToLower(unsigned character)
+{
+    if (InRange(character, 'A'))
+        return character - 'A' + 'a';
+    if (InRange(character, kFullWidthUpperA))
+        return character - kFullWidthUpperA + kFullWidthLowerA;
+    return character;
+}
 
 std::size_t Cp932CutLength(std::string_view text, std::size_t limit)
 {

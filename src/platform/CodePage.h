@@ -19,6 +19,16 @@ TQ6_PLATFORM_API std::string Cp932ToUtf8(const std::string& text);
 // True for the first byte of a double-byte character of code page 932.
 TQ6_PLATFORM_API bool IsCp932LeadByte(unsigned char byte);
 
+// True for a byte that is a printable character by itself: ASCII 0x20 to 0x7E and the half-width
+// katakana 0xA1 to 0xDF. Lead bytes, control characters and the bytes that no character begins with
+// are not.
+TQ6_PLATFORM_API bool IsCp932Printable(unsigned char byte);
+
+// Case folding of one character code, a single byte or lead byte << 8 | trail byte: the ASCII letters
+// and the full-width Latin letters change case, every other code is returned as it is.
+TQ6_PLATFORM_API unsigned Cp932ToUpper(unsigned character);
+TQ6_PLATFORM_API unsigned Cp932ToLower(unsigned character);
+
 // The length of the longest start of the text that has at most limit bytes and does not end
 // inside a double-byte character.
 TQ6_PLATFORM_API std::size_t Cp932CutLength(std::string_view text, std::size_t limit);

@@ -7,6 +7,7 @@
 using BOOL = int;
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
+using SHORT = std::int16_t;
 using DWORD = std::uint32_t;
 using UINT = unsigned int;
 using LONG = std::int32_t;
@@ -78,9 +79,16 @@ constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 constexpr UINT WM_WINDOWPOSCHANGING = 0x0046;
 constexpr UINT WM_NCDESTROY = 0x0082;
 constexpr UINT WM_KEYDOWN = 0x0100;
+constexpr UINT WM_CHAR = 0x0102;
+constexpr UINT WM_MOUSEMOVE = 0x0200;
+constexpr UINT WM_LBUTTONDOWN = 0x0201;
+constexpr UINT WM_LBUTTONUP = 0x0202;
+constexpr UINT WM_IME_CHAR = 0x0286; // a double-byte character from the input method: lead byte << 8 | trail byte
+constexpr UINT WM_PASTE = 0x0302;
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
+constexpr UINT WM_MFC_INITCTRL = 0x0371; // to a control whose dialog resource has init data: its size, the data
 constexpr UINT WM_USER = 0x0400;
 
 // System commands.
@@ -91,6 +99,7 @@ constexpr int IDC_STATIC = -1;
 
 // Virtual keys.
 constexpr WPARAM VK_RETURN = 0x0D;
+constexpr int VK_CONTROL = 0x11;
 constexpr WPARAM VK_ESCAPE = 0x1B;
 
 // Message box styles and results.
@@ -140,6 +149,7 @@ struct CREATESTRUCT {
 inline WORD LOWORD(std::uintptr_t value) { return static_cast<WORD>(value & 0xFFFF); }
 inline WORD HIWORD(std::uintptr_t value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }
 inline WPARAM MAKEWPARAM(WORD low, WORD high) { return static_cast<WPARAM>(low) | (static_cast<WPARAM>(high) << 16); }
+inline DWORD MAKELONG(WORD low, WORD high) { return static_cast<DWORD>(low) | static_cast<DWORD>(high) << 16; }
 
 // Exported from the platform library.
 #define TQ6_PLATFORM_API __attribute__((visibility("default")))

@@ -110,13 +110,35 @@ bool WriteAll(const FileSystemCalls& calls, int descriptor, std::string_view dat
     return true;
 }
 
-// Writes the data over the whole file from its start and cuts the file to the data's length; the failed step.
-const char* WriteOver(const FileSystemCalls& calls, int descriptor, std::string_view data)
+FileTime TimeOf(const struct timespec& time) { return { time.tv_sec, time.tv_nsec }; }
+
+struct timespec SystemTime(const FileTime& time)
+{
+    struct timespec value { };
+    value.tv_sec = static_cast<time_t>(time.seconds);
+    value.tv_nsec = static_cast<long>(time.nanoseconds);
+    return value;
+}
+
+// Gives the open file the times, when there are any; false when they cannot be set.
+bool Stamp(const FileSystemCalls& calls, int descriptor, const std::optional<FileTimes>& times)
+{
+    if (!times)
+        return true;
+    return calls.setTimes(descriptor, *times) == 0;
+}
+
+// Writes the data over the whole file from its start, cuts the file to the data's length and gives it the times;
+// the failed step.
+const char* WriteOver(
+    const FileSystemCalls& calls, int descriptor, std::string_view data, const std::optional<FileTimes>& times)
 {
     if (::lseek(descriptor, 0, SEEK_SET) != 0 || !WriteAll(calls, descriptor, data))
         return "write";
-    if (::ftruncate(descriptor, static_cast<off_t>(data.size())) != 0)
+    if (calls.cut(descriptor, static_cast<std::int64_t>(data.size())) != 0)
         return "cut";
+    if (!Stamp(calls, descriptor, times))
+        return "set the times of";
     if (calls.fsync(descriptor) != 0)
         return "flush";
     return nullptr;
@@ -147,17 +169,17 @@ bool TakeOwnerAndMode(int descriptor, const struct stat& old)
 }
 
 // The rename is made; a directory that cannot be flushed does not undo it.
-void SyncDirectory(const std::string& file)
+void SyncDirectory(const FileSystemCalls& calls, const std::string& file)
 {
     const std::string parent = ParentOf(file);
     FileDescriptor directory(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.IsOpen())
-        ::fsync(directory.Get());
+        calls.fsync(directory.Get());
 }
 
 // False when the file is to be written in place instead; the result otherwise.
 bool ReplaceThroughTemporary(const std::string& real, const struct stat* old, std::string_view contents,
-    const FileSystemCalls& calls, FileReplaceResult& result)
+    const std::optional<FileTimes>& times, const FileSystemCalls& calls, FileReplaceResult& result)
 {
     std::string temporary;
     // An existing file's contents are not shown to others under the umask's mode while they are written.
@@ -176,6 +198,8 @@ bool ReplaceThroughTemporary(const std::string& real, const struct stat* old, st
     bool busy = false;
     if (!WriteAll(calls, output.Get(), contents))
         failed = "write";
+    else if (!Stamp(calls, output.Get(), times))
+        failed = "set the times of";
     else if (calls.fsync(output.Get()) != 0)
         failed = "flush";
     else if (!output.Close(calls))
@@ -192,7 +216,7 @@ bool ReplaceThroughTemporary(const std::string& real, const struct stat* old, st
         result = { Status::WriteError, Failure(failed, real, error) };
         return true;
     }
-    SyncDirectory(real);
+    SyncDirectory(calls, real);
     result = {};
     return true;
 }
@@ -204,7 +228,7 @@ std::string BackupDirectory()
 }
 
 // A complete copy of the old contents, on disk, in the temporary directory; its path, or empty.
-std::string WriteBackup(const std::string& real, std::string_view old, std::string& error)
+std::string WriteBackup(const FileSystemCalls& calls, const std::string& real, std::string_view old, std::string& error)
 {
     constexpr std::size_t kNameLength = 64; // room for the suffix within any file-name limit
     constexpr const char* kSuffix = ".bak";
@@ -214,8 +238,7 @@ std::string WriteBackup(const std::string& real, std::string_view old, std::stri
         error = Failure("keep a copy of", real) + " in \"" + BackupDirectory() + "\"";
         return std::string();
     }
-    const FileSystemCalls system;
-    if (!WriteAll(system, file.Get(), old) || ::fsync(file.Get()) != 0 || !file.Close(system)) {
+    if (!WriteAll(calls, file.Get(), old) || calls.fsync(file.Get()) != 0 || !file.Close(calls)) {
         error = Failure("keep a copy of", real) + " in \"" + backup + "\"";
         ::unlink(backup.c_str());
         return std::string();
@@ -223,20 +246,28 @@ std::string WriteBackup(const std::string& real, std::string_view old, std::stri
     return backup;
 }
 
-FileReplaceResult ReplaceInPlace(const std::string& real, std::string_view contents, const FileSystemCalls& calls)
+FileReplaceResult ReplaceInPlace(const std::string& real, std::string_view contents,
+    const std::optional<FileTimes>& times, const FileSystemCalls& calls)
 {
     FileDescriptor file(::open(real.c_str(), O_RDWR | O_CLOEXEC));
     if (!file.IsOpen())
         return { Status::CannotOpen, Failure("open", real) };
+    struct stat status { };
     std::string old;
-    if (!ReadAll(file.Get(), old))
+    if (::fstat(file.Get(), &status) != 0 || !ReadAll(file.Get(), old))
         return { Status::WriteError, Failure("read", real) };
+    // Written back with the old contents, so that a copy made only when newer is not taken as done.
+    const FileTimes oldTimes { TimeOf(status.st_atim), TimeOf(status.st_mtim) };
+    // A file of another owner takes new bytes but not new times: refused before a byte changes, the old file
+    // keeps its times too, and every later copy tries again instead of taking the written-back file as newer.
+    if (times && !Stamp(calls, file.Get(), oldTimes))
+        return { Status::WriteError, Failure("set the times of", real) };
     std::string error;
-    const std::string backup = WriteBackup(real, old, error);
+    const std::string backup = WriteBackup(calls, real, old, error);
     if (backup.empty())
         return { Status::WriteError, error };
 
-    const char* failed = WriteOver(calls, file.Get(), contents);
+    const char* failed = WriteOver(calls, file.Get(), contents, times);
     if (!failed && !file.Close(calls))
         failed = "close";
     if (!failed) {
@@ -246,7 +277,10 @@ FileReplaceResult ReplaceInPlace(const std::string& real, std::string_view conte
     std::string message = Failure(failed, real); // before the restore's calls change errno
     FileDescriptor again(file.IsOpen() ? -1 : ::open(real.c_str(), O_WRONLY | O_CLOEXEC));
     FileDescriptor& restore = file.IsOpen() ? file : again;
-    if (restore.IsOpen() && !WriteOver(calls, restore.Get(), old) && restore.Close(calls))
+    bool restored = restore.IsOpen() && !WriteOver(calls, restore.Get(), old, std::nullopt);
+    if (restored)
+        Stamp(calls, restore.Get(), oldTimes); // the old contents are back even when their times cannot be
+    if (restored && restore.Close(calls))
         ::unlink(backup.c_str());
     else
         message += "; the old contents are kept in \"" + backup + "\"";
@@ -269,8 +303,32 @@ bool ReadFileContents(const std::string& path, std::string& contents, std::strin
     return true;
 }
 
-FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view contents, const FileSystemCalls& calls)
+int SetFileTimes(int descriptor, const FileTimes& times)
 {
+    const struct timespec values[2] = { SystemTime(times.access), SystemTime(times.modification) };
+    return ::futimens(descriptor, values);
+}
+
+int CutFile(int descriptor, std::int64_t length) { return ::ftruncate(descriptor, static_cast<off_t>(length)); }
+
+std::optional<FileTimes> FileTimesOf(const std::string& path)
+{
+    struct stat status { };
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileTimes { TimeOf(status.st_atim), TimeOf(status.st_mtim) };
+}
+
+FileSystemCalls& ReplacementCalls()
+{
+    static FileSystemCalls calls;
+    return calls;
+}
+
+FileReplaceResult ReplaceFileContents(
+    const std::string& path, std::string_view contents, const std::optional<FileTimes>& times)
+{
+    const FileSystemCalls calls = ReplacementCalls(); // one table for the whole replacement
     std::string real;
     std::string error;
     if (!ResolveLinks(path, real, error))
@@ -280,9 +338,9 @@ FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view 
     if (exists && !S_ISREG(status.st_mode))
         return { Status::CannotOpen, Failure("write", real, S_ISDIR(status.st_mode) ? EISDIR : EINVAL) };
     if (exists && status.st_nlink > 1)
-        return ReplaceInPlace(real, contents, calls); // a new file would cut the other names off
+        return ReplaceInPlace(real, contents, times, calls); // a new file would cut the other names off
     FileReplaceResult result;
-    if (ReplaceThroughTemporary(real, exists ? &status : nullptr, contents, calls, result))
+    if (ReplaceThroughTemporary(real, exists ? &status : nullptr, contents, times, calls, result))
         return result;
-    return ReplaceInPlace(real, contents, calls);
+    return ReplaceInPlace(real, contents, times, calls);
 }

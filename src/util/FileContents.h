@@ -1,19 +1,48 @@
 // Reading a whole file, and replacing a file's contents without ever losing the old ones.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <unistd.h>
 
-// The system calls through which a replacement writes, so that a test can make any one of them fail.
+// A file's time in 64 bits on every target, whatever time_t its includer has.
+struct FileTime {
+    std::int64_t seconds = 0;
+    std::int64_t nanoseconds = 0;
+};
+
+// The access and modification times that a replaced file is to carry.
+struct FileTimes {
+    FileTime access;
+    FileTime modification;
+};
+
+// The access and modification times of the file that the path names in the end; none when its status cannot be read.
+std::optional<FileTimes> FileTimesOf(const std::string& path);
+
+// Gives the open file the times, as futimens does; 0, or -1 with errno set.
+int SetFileTimes(int descriptor, const FileTimes& times);
+
+// Cuts the open file to the length, as ftruncate does with a 64-bit length whatever off_t its includer has.
+int CutFile(int descriptor, std::int64_t length);
+
+// The system calls through which a replacement writes, cuts, flushes, stamps, closes and renames, its backup's too,
+// so that a test can make any one of them fail.
 struct FileSystemCalls {
     ssize_t (*write)(int descriptor, const void* data, size_t size) = ::write;
-    int (*fsync)(int descriptor) = ::fsync;
+    int (*cut)(int descriptor, std::int64_t length) = CutFile; // in place only
+    int (*fsync)(int descriptor) = ::fsync; // the file's, and the directory's after the rename
+    int (*setTimes)(int descriptor, const FileTimes& times) = SetFileTimes;
     int (*close)(int descriptor) = ::close;
     int (*rename)(const char* from, const char* to) = ::rename;
 };
+
+// The calls that every replacement makes: the system's, until a test puts others in their place.
+FileSystemCalls& ReplacementCalls();
 
 struct FileReplaceResult {
     enum class Status {
@@ -42,8 +71,11 @@ bool ReadFileContents(const std::string& path, std::string& contents, std::strin
 // cannot be given the file's owner, or when the file cannot be renamed over (a mount point). In place, the old
 // contents are first read into memory and into a backup file, flushed to disk, in the temporary directory; then
 // the new bytes are written over the old, flushed, and the file is cut to the new length. On any failure the old
-// contents are written back and the backup is removed; only when that also fails does the backup stay, and the
-// message names it, so the old contents are never left only as a half-written file. A failure of either way
-// leaves no new file behind.
+// contents and times are written back and the backup is removed; only when that also fails does the backup stay,
+// and the message names it, so the old contents are never left only as a half-written file. A failure of either
+// way leaves no new file behind.
+//
+// Given times, the new contents carry them before they take the path, so that a failure to set them too leaves the
+// old file; in place, a file whose times cannot be set (another user's) is refused before a byte of it changes.
 FileReplaceResult ReplaceFileContents(
-    const std::string& path, std::string_view contents, const FileSystemCalls& calls = FileSystemCalls {});
+    const std::string& path, std::string_view contents, const std::optional<FileTimes>& times = std::nullopt);

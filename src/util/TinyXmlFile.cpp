@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr std::size_t kLeadByteStep = 3; // the bytes that follow the lead byte of a four-byte UTF-8 character
+
 // CR LF and a lone CR become LF, as TiXmlDocument::LoadFile gives the parser the file.
 std::string UnixLineEnds(const std::string& text)
 {
@@ -38,7 +40,11 @@ bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& path, std::stri
             path, static_cast<int>(tooDeep->line), static_cast<int>(tooDeep->column), XmlDepthMessage().c_str());
         return false;
     }
-    document.Parse(UnixLineEnds(text).c_str());
+    // The parser steps over a multibyte character by its lead byte, as far as three bytes, without looking for
+    // the end of the text: zero bytes behind the text keep a lead byte at its end from taking it further.
+    std::string parsed = UnixLineEnds(text);
+    parsed.append(kLeadByteStep, '\0');
+    document.Parse(parsed.c_str());
     if (document.Error()) {
         error = TinyXmlErrorText(path, document, document.ErrorDesc());
         return false;

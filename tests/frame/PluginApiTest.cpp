@@ -5,6 +5,7 @@
 #include "platform/Images.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceModule.h"
+#include "util/GuardedBuffer.h"
 #include "util/TemporaryDirectory.h"
 
 #include <cstring>
@@ -279,4 +280,98 @@ TEST(PluginInformation, VersionTextsOfAPluginInstalledUnderALongPath)
         EXPECT_STREQ(info.fileVersion, "1.0.0.0");
         EXPECT_STRNE(info.productName, "");
     }
+}
+
+namespace {
+
+// The plug-in started on the bundled data, as a host installed beside it starts it, so that it has its pages.
+int StartBundled(PluginLoader& plugin, const char* target)
+{
+    return plugin.Start(
+        "STM32F746NG", target, 1041, TQ6_BIN_DIR "/stm32f7.plugin.xml", TQ6_BIN_DIR, TQ6_BIN_DIR "/cfg");
+}
+
+} // namespace
+
+// Every record and buffer that the host passes is written within its size: canary bytes follow each.
+TEST_F(PluginApiTest, AnswersStayWithinTheHostsRecordsAndBuffers)
+{
+    const std::string longTarget(300, 'T'); // answered as a text, cut to the host's buffer
+    ASSERT_EQ(StartBundled(plugin, longTarget.c_str()), 0);
+    ASSERT_EQ(plugin.table->newProject(0), 0);
+
+    GuardedBuffer info = GuardedBuffer::For(PluginInfo {});
+    plugin.table->getPluginInfo(info.As<PluginInfo>());
+    EXPECT_TRUE(info.Intact()) << "plug-in information";
+
+    GuardedBuffer pages = GuardedBuffer::For(-1);
+    EXPECT_EQ(plugin.table->onHostMessage(RequestPageCount, 0, pages.Data()), 1);
+    EXPECT_TRUE(pages.Intact()) << "page count";
+    for (int page = 0; page < *pages.As<int>(); ++page) { // every page the plug-in lists
+        SCOPED_TRACE("page " + std::to_string(page));
+        GuardedBuffer title(255);
+        GuardedBuffer record = GuardedBuffer::For(PageInfo { nullptr, title.Data(), 7, 7, 7 });
+        EXPECT_EQ(plugin.table->onHostMessage(RequestPageInfo, page, record.Data()), 1);
+        EXPECT_TRUE(record.Intact()) << "page record";
+        EXPECT_TRUE(title.Intact()) << "page title";
+        EXPECT_LT(strnlen(title.Data(), title.Size()), title.Size()) << "the title ends with its zero";
+        EXPECT_GT(strnlen(title.Data(), title.Size()), 0u);
+    }
+
+    GuardedBuffer items = GuardedBuffer::For(-1);
+    EXPECT_EQ(plugin.table->onHostMessage(RequestMemUsageCount, 0, items.Data()), 1);
+    EXPECT_TRUE(items.Intact()) << "memory-usage count";
+    EXPECT_EQ(*items.As<int>(), 1) << "the trace buffer";
+    for (int item = 0; item < *items.As<int>(); ++item) {
+        GuardedBuffer record = GuardedBuffer::For(MemUsageInfo { nullptr, 0 });
+        EXPECT_EQ(plugin.table->onHostMessage(RequestMemUsageItem, item, record.Data()), 1);
+        EXPECT_TRUE(record.Intact()) << "memory-usage item " << item;
+        EXPECT_NE(record.As<MemUsageInfo>()->name, nullptr);
+    }
+
+    GuardedBuffer text(kParamTextLimit);
+    GuardedBuffer textQuery = GuardedBuffer::For(
+        ParamQuery { "CFG_CPU_TARGET", 1, 0, 0, reinterpret_cast<ParamWord>(text.Data()), nullptr });
+    EXPECT_EQ(plugin.table->onHostMessage(RequestGetParam, 2, textQuery.Data()), 1);
+    EXPECT_TRUE(textQuery.Intact()) << "text query";
+    EXPECT_TRUE(text.Intact()) << "text answer";
+    EXPECT_EQ(std::string(text.Data()), longTarget.substr(0, kParamTextLimit - 1));
+
+    GuardedBuffer number = GuardedBuffer::For<std::int32_t>(-1);
+    GuardedBuffer numberQuery
+        = GuardedBuffer::For(ParamQuery { "CFG_CPUID", 0, 0, 0, reinterpret_cast<ParamWord>(number.Data()), nullptr });
+    EXPECT_EQ(plugin.table->onHostMessage(RequestGetParam, 2, numberQuery.Data()), 1);
+    EXPECT_TRUE(numberQuery.Intact()) << "integer query";
+    EXPECT_TRUE(number.Intact()) << "integer answer";
+
+    GuardedBuffer count = GuardedBuffer::For<std::int32_t>(-1);
+    GuardedBuffer periph = GuardedBuffer::For(
+        PeriphQuery { "CFG_PERIPH", 0, 0, 0, reinterpret_cast<ParamWord>(count.Data()), nullptr, "usart" });
+    EXPECT_EQ(plugin.table->onHostMessage(RequestPeriph, 2, periph.Data()), 1);
+    EXPECT_TRUE(periph.Intact()) << "peripheral query";
+    EXPECT_TRUE(count.Intact()) << "peripheral count";
+}
+
+TEST_F(PluginApiTest, TheInitialProjectPathStaysWithinTheHostsBuffer)
+{
+    ASSERT_EQ(plugin.Start("STM32F746NG", "-"), 0);
+    const std::string full = std::string(TQ6_BIN_DIR) + "/init/0123456789012345678901234567890123456.qpx";
+    for (std::size_t size : { std::size_t { 1 }, std::size_t { 2 }, std::size_t { 10 }, full.size(), full.size() + 1,
+             full.size() + 2, std::size_t { 512 } }) {
+        SCOPED_TRACE(size);
+        GuardedBuffer buffer(size);
+        EXPECT_EQ(plugin.table->onHostMessage(RequestInitProjectPath, static_cast<int>(size), buffer.Data()), 1);
+        EXPECT_TRUE(buffer.Intact());
+    }
+}
+
+TEST_F(PluginApiTest, EveryLogRecordEndsWithItsZeroAtItsLength)
+{
+    ASSERT_EQ(StartBundled(plugin, "-"), 0);
+    ASSERT_EQ(plugin.table->newProject(0), 0);
+    const TemporaryDirectory output;
+    plugin.table->validate();
+    plugin.table->generate(output.Path().c_str());
+    EXPECT_GT(plugin.frame.logs, 0);
+    EXPECT_EQ(plugin.frame.unterminatedLogs, 0);
 }

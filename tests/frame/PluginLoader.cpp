@@ -1,5 +1,6 @@
 #include "PluginLoader.h"
 
+#include <cstring>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +9,13 @@ LRESULT RecordingFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == HostMsgLog) {
         const auto* record = reinterpret_cast<const LogRecord*>(lParam);
         ++logs;
-        lastLog.assign(record->text, static_cast<std::size_t>(record->length));
+        const auto length = static_cast<std::size_t>(record->length);
+        // The host reads the length's bytes; the zero after them lets a host read the text as a C string too.
+        if (!record->text || record->length < 0 || std::strlen(record->text) != length) {
+            ++unterminatedLogs;
+            return 0;
+        }
+        lastLog.assign(record->text, length);
         return 0;
     }
     return CFrameWnd::WindowProc(message, wParam, lParam);
@@ -31,10 +38,11 @@ PluginLoader::PluginLoader(const std::string& path)
 
 PluginLoader::~PluginLoader() { Finish(); }
 
-int PluginLoader::Start(const char* chip, const char* target, unsigned language, const std::string& pluginFile)
+int PluginLoader::Start(const char* chip, const char* target, unsigned language, const std::string& pluginFile,
+    const std::string& root, const std::string& config)
 {
-    m_root = TQ6_TEST_DATA_DIR "/frame";
-    m_config = TQ6_TEST_DATA_DIR "/frame";
+    m_root = root;
+    m_config = config;
     m_chipName = chip;
     m_target = target;
     HostInfo host { &frame, static_cast<std::uint16_t>(language), 0, m_root.c_str(), m_config.c_str() };

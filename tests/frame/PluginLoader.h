@@ -10,6 +10,7 @@
 class RecordingFrame : public CFrameWnd {
 public:
     int logs = 0;
+    int unterminatedLogs = 0; // records whose text does not end with its zero at its length
     std::string lastLog;
 
 protected:
@@ -24,8 +25,10 @@ public:
     PluginLoader& operator=(const PluginLoader&) = delete;
     ~PluginLoader(); // finishes a plug-in still started
 
+    // The host's root and configuration directories are the fixtures' unless given.
     int Start(const char* chip, const char* target, unsigned language = 1041,
-        const std::string& pluginFile = TQ6_TEST_DATA_DIR "/frame/api-plugin.xml");
+        const std::string& pluginFile = TQ6_TEST_DATA_DIR "/frame/api-plugin.xml",
+        const std::string& root = TQ6_TEST_DATA_DIR "/frame", const std::string& config = TQ6_TEST_DATA_DIR "/frame");
     void Finish();
 
     PluginApiTable* table = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/CCmdTarget.h"
 
 #include "platform/CWnd.h"
+#include "platform/RegisteredMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -71,4 +72,68 @@ TEST(CCmdTarget, AThrowingHandlerLeavesTheMessageUnhandled)
 
     EXPECT_EQ(window.SendMessage(WM_COMMAND, kCountingId), 1); // the window goes on
     EXPECT_EQ(window.counted, 1);
+}
+
+namespace {
+
+const UINT kRegistered = RegisterWindowMessage("CCmdTargetTest registered");
+constexpr UINT kPrivate = WM_USER + 40;
+
+// A window whose character, destruction and message handlers record what they were given.
+class HandlingWindow : public CWnd {
+public:
+    HandlingWindow() { Create(nullptr, "handling", 0, RECT {}, nullptr, 0); }
+
+    UINT character = 0, repeatCount = 0, flags = 0;
+    WPARAM messageWord = 0;
+    int destroyed = 0;
+
+protected:
+    void OnChar(UINT ch, UINT repeat, UINT keyFlags)
+    {
+        character = ch;
+        repeatCount = repeat;
+        flags = keyFlags;
+    }
+    void OnDestroy()
+    {
+        ++destroyed;
+        CWnd::OnDestroy();
+    }
+    LRESULT OnPrivate(WPARAM wParam, LPARAM lParam)
+    {
+        messageWord = wParam;
+        return lParam + 1;
+    }
+    LRESULT OnThrowing(WPARAM, LPARAM) { throw std::runtime_error("registered failed"); }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(HandlingWindow, CWnd)
+ON_WM_CHAR()
+ON_WM_DESTROY()
+ON_MESSAGE(kPrivate, OnPrivate)
+ON_REGISTERED_MESSAGE(kRegistered, OnThrowing)
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST(CCmdTarget, CharacterDestructionAndMessageHandlersGetTheirArguments)
+{
+    HandlingWindow window;
+    window.SendMessage(WM_CHAR, 'q', 0x001E0003);
+    EXPECT_EQ(window.character, static_cast<UINT>('q'));
+    EXPECT_EQ(window.repeatCount, 3u);
+    EXPECT_EQ(window.flags, 0x1Eu);
+
+    EXPECT_EQ(window.SendMessage(kPrivate, 9, 41), 42) << "the handler's result is the message's";
+    EXPECT_EQ(window.messageWord, 9u);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(window.SendMessage(kRegistered, 1, 2), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "message handler: registered failed\n");
+
+    window.DestroyWindow();
+    EXPECT_EQ(window.destroyed, 1);
 }

@@ -72,10 +72,28 @@ TEST(CodePage, ComparesLettersWithoutCaseAndDoubleByteCharactersExactly)
     }
 }
 
+TEST(CodePage, AsciiIsTheSameInBothCodePages)
+{
+    std::string ascii;
+    for (int c = 0; c < 0x80; ++c)
+        ascii += static_cast<char>(c); // the backslash and the tilde too, and a zero
+    EXPECT_EQ(ConvertUtf8ToCp932(ascii), ascii);
+    EXPECT_EQ(ConvertCp932ToUtf8(ascii), ascii);
+    EXPECT_EQ(ConvertUtf8ToCp932(""), "");
+    EXPECT_EQ(ConvertCp932ToUtf8(ascii + "\x82\xa0"), ascii + "\xe3\x81\x82"); // converted whole when not all ASCII
+    EXPECT_EQ(ConvertUtf8ToCp932(ascii + "\xe3\x81\x82"), ascii + "\x82\xa0");
+}
+
 // A descriptor left open would show as a leak under the address sanitizer.
 TEST(CodePage, AFailedAllocationInAConversionThrowsAndClosesItsDescriptor)
 {
-    const std::string text(1000, 'a');
+    // Not ASCII, which needs no converter.
+    std::string text;
+    std::string expected;
+    for (int i = 0; i < 300; ++i) {
+        text += "\xe3\x81\x82";
+        expected += "\x82\xa0";
+    }
     for (int allowed = 0;; ++allowed) {
         FailAllocationAfter(allowed);
         std::optional<std::string> converted;
@@ -84,9 +102,60 @@ TEST(CodePage, AFailedAllocationInAConversionThrowsAndClosesItsDescriptor)
         } catch (const std::bad_alloc&) {
         }
         if (!StopFailingAllocations()) {
-            EXPECT_EQ(converted, text) << "after " << allowed;
+            EXPECT_EQ(converted, expected) << "after " << allowed;
             break;
         }
         EXPECT_FALSE(converted.has_value());
+    }
+}
+
+TEST(CodePage, PrintableSingleBytes)
+{
+    const struct {
+        unsigned char byte;
+        bool printable;
+    } cases[] = {
+        { 0x1F, false },
+        { 0x20, true },
+        { 'a', true },
+        { 0x7E, true },
+        { 0x7F, false },
+        { 0x80, false },
+        { 0x81, false }, // a lead byte
+        { 0xA0, false },
+        { 0xA1, true },
+        { 0xDF, true }, // half-width katakana
+        { 0xE0, false },
+        { 0xFD, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.byte));
+        EXPECT_EQ(IsCp932Printable(c.byte), c.printable);
+    }
+}
+
+TEST(CodePage, FoldsAsciiAndFullWidthLettersOnly)
+{
+    const struct {
+        const char* name;
+        unsigned character;
+        unsigned upper;
+        unsigned lower;
+    } cases[] = {
+        { "a", 'a', 'A', 'a' },
+        { "Z", 'Z', 'Z', 'z' },
+        { "digit", '5', '5', '5' },
+        { "before A", '@', '@', '@' },
+        { "after z", '{', '{', '{' },
+        { "half-width katakana", 0xB1, 0xB1, 0xB1 },
+        { "full-width a", 0x8281, 0x8260, 0x8281 },
+        { "full-width Z", 0x8279, 0x8279, 0x829A },
+        { "full-width digit", 0x824F, 0x824F, 0x824F },
+        { "hiragana", 0x82A0, 0x82A0, 0x82A0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Cp932ToUpper(c.character), c.upper);
+        EXPECT_EQ(Cp932ToLower(c.character), c.lower);
     }
 }

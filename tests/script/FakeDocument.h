@@ -31,6 +31,10 @@ public:
             throw std::runtime_error("provider failed");
         if (silentAnswers.count(key))
             return 1;
+        if (fillingAnswers.count(key)) {
+            std::memset(reinterpret_cast<char*>(value), fillingAnswers[key], kParamTextLimit); // no zero
+            return 1;
+        }
         if (valueType == 1) {
             auto text = texts.find(key);
             if (text == texts.end())
@@ -48,5 +52,6 @@ public:
     std::map<std::string, std::string> texts;
     std::map<std::string, std::int32_t> integers;
     std::map<std::string, bool> silentAnswers;
+    std::map<std::string, char> fillingAnswers; // the whole buffer the host passes, without a zero
     std::vector<Query> queries;
 };

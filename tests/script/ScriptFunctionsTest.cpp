@@ -52,6 +52,16 @@ TEST(ScriptFunctions, AnAnswerWithoutTextGivesTheEmptyTextNotTheLastOne)
         "");
 }
 
+TEST(ScriptFunctions, AnAnswerThatFillsTheWholeBufferIsReadNoFurther)
+{
+    FunctionChunk chunk;
+    chunk.document.fillingAnswers["CFG_FULL"] = 'z';
+    EXPECT_EQ(chunk.Run("local text = KOVAGetParamString('CFG_FULL', 0)\n"
+                        "assert(text == string.rep('z', "
+                  + std::to_string(kParamTextLimit) + "), #text)\n"),
+        "");
+}
+
 TEST(ScriptFunctions, WrongArgumentsAreScriptErrors)
 {
     const struct {

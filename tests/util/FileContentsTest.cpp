@@ -1,11 +1,15 @@
 #include "util/FileContents.h"
 
+#include "BackupDirectory.h"
 #include "FileSizeLimit.h"
+#include "InjectedFault.h"
+#include "SmallFileSystem.h"
 #include "TemporaryDirectory.h"
 #include "UnprivilegedProcess.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -49,34 +54,6 @@ struct stat StatusOf(const std::string& path)
     EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
     return status;
 }
-
-// Points the temporary directory, where an in-place write keeps its backup, at a directory of the test's own,
-// or at a directory in it that does not exist.
-class BackupDirectory {
-public:
-    explicit BackupDirectory(const char* missing = nullptr)
-    {
-        const char* old = std::getenv("TMPDIR");
-        m_old = old ? std::optional<std::string>(old) : std::nullopt;
-        ::chmod(m_directory.Path().c_str(), 0777); // an unprivileged child keeps its backup here too
-        ::setenv("TMPDIR", missing ? m_directory.File(missing).c_str() : m_directory.Path().c_str(), 1);
-    }
-    BackupDirectory(const BackupDirectory&) = delete;
-    BackupDirectory& operator=(const BackupDirectory&) = delete;
-    ~BackupDirectory()
-    {
-        if (m_old)
-            ::setenv("TMPDIR", m_old->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-    }
-
-    const TemporaryDirectory& Directory() const { return m_directory; }
-
-private:
-    TemporaryDirectory m_directory;
-    std::optional<std::string> m_old;
-};
 
 // A layout of names in a directory; "project.qpx" is written, the others are how the user reaches the file.
 struct Layout {
@@ -219,101 +196,200 @@ TEST(FileContents, WhereNoNewFileCanBeMadeTheFileIsWrittenInPlace)
 
 namespace {
 
-enum class Call { Write, Flush, Close, Rename };
+const FileTimes kOldTimes { { 1500000000, 111 }, { 1600000000, 222 } };
+const FileTimes kNewTimes { { 1700000000, 333 }, { 1700000001, 444 } };
 
-struct Fault {
-    Call call = Call::Write;
-    bool everyTime = false; // else only the first such call fails, so that the old contents can be written back
-    int failures = 0;
-};
-
-Fault s_fault;
-
-bool Fails(Call call)
+bool SameTime(const struct timespec& left, const FileTime& right)
 {
-    if (call != s_fault.call || (!s_fault.everyTime && s_fault.failures > 0))
-        return false;
-    ++s_fault.failures;
-    errno = EIO;
-    return true;
+    return left.tv_sec == right.seconds && left.tv_nsec == right.nanoseconds;
 }
 
-// The system's calls, but the fault's call fails; a failing write has put half its bytes into the file.
-FileSystemCalls FailingCalls(Call call, bool everyTime = false)
+struct timespec SystemTime(const FileTime& time)
 {
-    s_fault = { call, everyTime, 0 };
-    FileSystemCalls calls;
-    calls.write = [](int descriptor, const void* data, size_t size) -> ssize_t {
-        if (s_fault.call != Call::Write || (!s_fault.everyTime && s_fault.failures > 0))
-            return ::write(descriptor, data, size);
-        if (::write(descriptor, data, size / 2) < 0)
-            return -1;
-        return Fails(Call::Write) ? -1 : 0;
-    };
-    calls.fsync = [](int descriptor) { return Fails(Call::Flush) ? -1 : ::fsync(descriptor); };
-    calls.close = [](int descriptor) {
-        const int closed = ::close(descriptor);
-        return Fails(Call::Close) ? -1 : closed;
-    };
-    calls.rename = [](const char* from, const char* to) { return Fails(Call::Rename) ? -1 : ::rename(from, to); };
-    return calls;
+    struct timespec value { };
+    value.tv_sec = static_cast<time_t>(time.seconds);
+    value.tv_nsec = static_cast<long>(time.nanoseconds);
+    return value;
+}
+
+void SetTimes(const std::string& path, const FileTimes& times)
+{
+    const struct timespec values[2] = { SystemTime(times.access), SystemTime(times.modification) };
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), values, 0), 0);
+}
+
+// The two ways of replacing a file, with and without times.
+struct Way {
+    const char* name;
+    bool inPlace; // the file has another hard link
+    bool times;
+};
+
+const Way kWays[] = {
+    { "through a new file", false, false },
+    { "through a new file, with times", false, true },
+    { "in place", true, false },
+    { "in place, with times", true, true },
+};
+
+// The old project, with its old times, in a directory of its own.
+struct OldProject {
+    explicit OldProject(const Way& way)
+        : path(directory.File("project.qpx"))
+    {
+        WriteFile(path, kOld);
+        SetTimes(path, kOldTimes);
+        if (way.inPlace)
+            fs::create_hard_link(path, directory.File("other.qpx"));
+        entries = EntryCount(directory.Path());
+    }
+
+    TemporaryDirectory directory; // before the backups change where temporary directories go
+    BackupDirectory backups;
+    std::string path;
+    std::size_t entries = 0;
+};
+
+std::optional<FileTimes> TimesOf(const Way& way)
+{
+    return way.times ? std::optional<FileTimes>(kNewTimes) : std::nullopt;
 }
 
 } // namespace
 
-TEST(FileContents, AFailedWriteLeavesTheOldFileAndNothingElse)
+TEST(FileContents, EveryCallOfEveryStepCanFailAndLeavesTheOldFile)
 {
-    const struct {
-        const char* name;
-        Call call;
-        bool hardLink; // written in place
-    } cases[] = {
-        { "write", Call::Write, false },
-        { "flush", Call::Flush, false },
-        { "close", Call::Close, false },
-        { "rename", Call::Rename, false },
-        { "write in place", Call::Write, true },
-        { "flush in place", Call::Flush, true },
-        { "close in place", Call::Close, true },
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.name);
-        TemporaryDirectory directory; // before the backups change where temporary directories go
-        BackupDirectory backups;
-        const std::string path = directory.File("project.qpx");
-        WriteFile(path, kOld);
-        if (test.hardLink)
-            fs::create_hard_link(path, directory.File("other.qpx"));
-        const std::size_t entries = EntryCount(directory.Path());
-
-        const FileReplaceResult result = ReplaceFileContents(path, kNew, FailingCalls(test.call));
-        EXPECT_FALSE(result);
-        EXPECT_EQ(s_fault.failures, 1);
-        EXPECT_EQ(result.status, FileReplaceResult::Status::WriteError);
-        EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
-        EXPECT_EQ(ReadFile(path), kOld) << "byte for byte";
-        if (test.hardLink) {
-            EXPECT_EQ(ReadFile(directory.File("other.qpx")), kOld);
+    for (const Way& way : kWays) {
+        SCOPED_TRACE(way.name);
+        std::array<int, kFileSteps.size()> calls {};
+        {
+            OldProject project(way);
+            const InjectedFault counting;
+            ASSERT_TRUE(ReplaceFileContents(project.path, kNew, TimesOf(way)));
+            for (FileStep step : kFileSteps)
+                calls[static_cast<std::size_t>(step)] = counting.Calls(step);
         }
-        EXPECT_EQ(EntryCount(directory.Path()), entries) << "no temporary left";
-        EXPECT_EQ(EntryCount(backups.Directory().Path()), 0u) << "no backup left";
+        // The backup's steps and the file's: every one is made, and only the times' step needs times.
+        const int writes
+            = static_cast<int>((kNew.size() + InjectedFault::kWriteChunk - 1) / InjectedFault::kWriteChunk);
+        const int backupWrites
+            = static_cast<int>((kOld.size() + InjectedFault::kWriteChunk - 1) / InjectedFault::kWriteChunk);
+        const auto callsOf = [&calls](FileStep step) { return calls[static_cast<std::size_t>(step)]; };
+        EXPECT_EQ(callsOf(FileStep::Write), writes + (way.inPlace ? backupWrites : 0));
+        EXPECT_EQ(callsOf(FileStep::Cut), way.inPlace ? 1 : 0);
+        EXPECT_EQ(callsOf(FileStep::Flush), 2) << "the backup's or the directory's flush, and the file's";
+        EXPECT_EQ(callsOf(FileStep::Stamp), way.times ? (way.inPlace ? 2 : 1) : 0)
+            << "in place, the old times are tried first";
+        EXPECT_EQ(callsOf(FileStep::Close), way.inPlace ? 2 : 1);
+        EXPECT_EQ(callsOf(FileStep::Rename), way.inPlace ? 0 : 1);
+
+        for (FileStep step : kFileSteps) {
+            for (int call = 1; call <= calls[static_cast<std::size_t>(step)]; ++call) {
+                SCOPED_TRACE(std::string(FileStepName(step)) + " call " + std::to_string(call));
+                OldProject project(way);
+                FileReplaceResult result;
+                {
+                    const InjectedFault fault(step, call);
+                    result = ReplaceFileContents(project.path, kNew, TimesOf(way));
+                    EXPECT_EQ(fault.Failures(), 1);
+                }
+                // The directory's flush comes after the rename, which has made the new file the project.
+                const bool afterTheRename = !way.inPlace && step == FileStep::Flush && call == 2;
+                if (afterTheRename) {
+                    EXPECT_TRUE(result) << result.message;
+                    EXPECT_EQ(ReadFile(project.path), kNew);
+                } else {
+                    EXPECT_FALSE(result);
+                    EXPECT_EQ(result.status, FileReplaceResult::Status::WriteError);
+                    EXPECT_NE(result.message.find(project.path), std::string::npos) << result.message;
+                    EXPECT_NE(result.message.find(std::strerror(FileStepError(step))), std::string::npos)
+                        << result.message;
+                    EXPECT_EQ(ReadFile(project.path), kOld) << "byte for byte";
+                    EXPECT_TRUE(SameTime(StatusOf(project.path).st_mtim, kOldTimes.modification))
+                        << "an older file is not taken for a copy that was made";
+                }
+                if (way.inPlace) {
+                    EXPECT_EQ(ReadFile(project.directory.File("other.qpx")), ReadFile(project.path));
+                }
+                EXPECT_EQ(EntryCount(project.directory.Path()), project.entries) << "no temporary left";
+                EXPECT_EQ(EntryCount(project.backups.Directory().Path()), 0u) << "no backup left";
+
+                const FileReplaceResult again = ReplaceFileContents(project.path, kNew, TimesOf(way));
+                EXPECT_TRUE(again) << again.message;
+                EXPECT_EQ(ReadFile(project.path), kNew);
+                if (way.times) {
+                    EXPECT_TRUE(SameTime(StatusOf(project.path).st_mtim, kNewTimes.modification));
+                }
+            }
+        }
     }
 }
 
 TEST(FileContents, WhenTheOldContentsCannotBeWrittenBackTheBackupStays)
 {
-    TemporaryDirectory directory;
-    BackupDirectory backups;
-    const std::string path = directory.File("project.qpx");
-    WriteFile(path, kOld);
-    fs::create_hard_link(path, directory.File("other.qpx"));
+    const int backupWrites
+        = static_cast<int>((kOld.size() + InjectedFault::kWriteChunk - 1) / InjectedFault::kWriteChunk);
+    const struct {
+        FileStep step;
+        int call; // the first call of the file's own, after the backup's
+    } cases[] = {
+        { FileStep::Write, backupWrites + 1 },
+        { FileStep::Cut, 1 },
+        { FileStep::Flush, 2 },
+        { FileStep::Close, 2 },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(FileStepName(test.step));
+        OldProject project(kWays[2]);
+        FileReplaceResult result;
+        {
+            const InjectedFault fault(test.step, test.call, InjectedFault::Extent::Onward);
+            result = ReplaceFileContents(project.path, kNew);
+            EXPECT_EQ(fault.Failures(), 2) << "the replacement's and the restore's";
+        }
+        EXPECT_FALSE(result);
+        ASSERT_EQ(EntryCount(project.backups.Directory().Path()), 1u);
+        const std::string backup = fs::directory_iterator(project.backups.Directory().Path())->path().string();
+        EXPECT_EQ(ReadFile(backup), kOld);
+        EXPECT_NE(result.message.find(backup), std::string::npos) << result.message;
+        EXPECT_EQ(EntryCount(project.directory.Path()), project.entries) << "no temporary left";
+    }
+}
 
-    const FileReplaceResult result = ReplaceFileContents(path, kNew, FailingCalls(Call::Write, true));
-    EXPECT_FALSE(result);
-    ASSERT_EQ(EntryCount(backups.Directory().Path()), 1u);
-    const std::string backup = fs::directory_iterator(backups.Directory().Path())->path().string();
-    EXPECT_EQ(ReadFile(backup), kOld);
-    EXPECT_NE(result.message.find(backup), std::string::npos) << result.message;
+TEST(FileContents, AFullFileSystemLeavesTheOldFile)
+{
+    const std::string large(3 * 4096, 'n'); // more pages than the old contents take
+    for (const Way& way : { kWays[0], kWays[2] }) {
+        SCOPED_TRACE(way.name);
+        TemporaryDirectory directory; // before the backups change where temporary directories go
+        BackupDirectory backups;
+        const std::string path = directory.File("project.qpx");
+        std::string reason;
+        const std::optional<int> status = RunOnSmallFileSystem(
+            directory.Path(), 64 * 1024,
+            [&] {
+                WriteFile(path, kOld);
+                if (way.inPlace)
+                    fs::create_hard_link(path, directory.File("other.qpx"));
+                if (!FillFileSystem(directory.File("filler")))
+                    return 10;
+                const FileReplaceResult full = ReplaceFileContents(path, large);
+                if (full || full.message.find(std::strerror(ENOSPC)) == std::string::npos)
+                    return 11;
+                if (ReadFile(path) != kOld || EntryCount(directory.Path()) != (way.inPlace ? 3u : 2u)
+                    || EntryCount(backups.Directory().Path()) != 0)
+                    return 12;
+                fs::remove(directory.File("filler"));
+                if (!ReplaceFileContents(path, large) || ReadFile(path) != large)
+                    return 13;
+                return 0;
+            },
+            reason);
+        if (!status)
+            GTEST_SKIP() << "no small file system of its own can be mounted here (" << reason << ")";
+        EXPECT_EQ(*status, 0) << "10: it never filled up; 11: the save did not fail for want of room; 12: the old "
+                                 "file or its directory changed; 13: the save after the room was made failed";
+    }
 }
 
 TEST(FileContents, AFileSizeLimitLeavesTheOldFile)

@@ -1,6 +1,9 @@
 #include "util/FileCopy.h"
 
+#include "BackupDirectory.h"
+#include "InjectedFault.h"
 #include "TemporaryDirectory.h"
+#include "UnprivilegedProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +117,7 @@ TEST(FileCopy, CopyFileIfNewerReportsAMissingSourceByItsPath)
     EXPECT_EQ(ReadFile(target), "old");
 }
 
-TEST(FileCopy, CopyFileContentsCopiesEveryByte)
+TEST(FileCopy, CopyFileWithTimesCopiesEveryByte)
 {
     TemporaryDirectory directory;
     std::string contents;
@@ -133,14 +136,14 @@ TEST(FileCopy, CopyFileContentsCopiesEveryByte)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         std::string error;
-        EXPECT_TRUE(CopyFileContents(directory.File("source.bin"), test.target, error));
+        EXPECT_TRUE(CopyFileWithTimes(directory.File("source.bin"), test.target, error));
         EXPECT_EQ(error, "");
         EXPECT_EQ(ReadFile(test.target), contents);
     }
     EXPECT_EQ(EntryCount(directory.Path()), 3u);
 }
 
-TEST(FileCopy, CopyFileContentsKeepsTheTargetsLinksAndMode)
+TEST(FileCopy, CopyFileWithTimesKeepsTheTargetsLinksAndMode)
 {
     namespace fs = std::filesystem;
     const struct {
@@ -166,7 +169,7 @@ TEST(FileCopy, CopyFileContentsKeepsTheTargetsLinksAndMode)
             fs::create_hard_link(target, other);
 
         std::string error;
-        EXPECT_TRUE(CopyFileContents(source, target, error)) << error;
+        EXPECT_TRUE(CopyFileWithTimes(source, target, error)) << error;
         EXPECT_EQ(fs::is_symlink(target), test.symbolic);
         EXPECT_EQ(ReadFile(target), "new contents");
         EXPECT_EQ(ReadFile(other), "new contents");
@@ -196,7 +199,7 @@ TEST(FileCopy, FailedCopyLeavesTheTargetAsItWas)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         std::string error;
-        EXPECT_FALSE(CopyFileContents(test.source, test.target, error));
+        EXPECT_FALSE(CopyFileWithTimes(test.source, test.target, error));
         EXPECT_NE(error.find(test.errorNames), std::string::npos) << error;
         EXPECT_EQ(ReadFile(target), "old");
         EXPECT_TRUE(TimesOf(target).modification == kSourceTimes.modification);
@@ -204,7 +207,7 @@ TEST(FileCopy, FailedCopyLeavesTheTargetAsItWas)
     }
 }
 
-TEST(FileCopy, CopyFileTime)
+TEST(FileCopy, CopyFileWithTimesGivesTheSourcesTimes)
 {
     TemporaryDirectory directory;
     std::string source = directory.File("source.c");
@@ -212,10 +215,76 @@ TEST(FileCopy, CopyFileTime)
     WriteFile(source, "a");
     WriteFile(target, "b");
     SetTimes(source, kSourceTimes);
-    EXPECT_TRUE(CopyFileTime(target, source));
-    EXPECT_TRUE(TimesOf(target).access == kSourceTimes.access);
+    std::string error;
+    EXPECT_TRUE(CopyFileWithTimes(source, target, error)) << error;
     EXPECT_TRUE(TimesOf(target).modification == kSourceTimes.modification);
+    EXPECT_TRUE(TimesOf(target).access == TimesOf(source).access) << "as the copy's read left it";
+}
 
-    EXPECT_FALSE(CopyFileTime(target, directory.File("missing.c")));
-    EXPECT_FALSE(CopyFileTime(directory.File("missing.c"), source));
+// A copy whose target cannot take the source's times, at any step of either way, leaves the target as it was,
+// with its own times, and names the target.
+TEST(FileCopy, AFailedTimeStampLeavesTheTargetAsItWas)
+{
+    for (bool hardLink : { false, true }) {
+        SCOPED_TRACE(hardLink ? "in place" : "through a new file");
+        TemporaryDirectory directory;
+        const std::string source = directory.File("source.c");
+        const std::string target = directory.File("target.c");
+        WriteFile(source, "new contents");
+        SetTimes(source, kSourceTimes);
+        WriteFile(target, "old");
+        const Times old { { 1500000000, 1 }, { 1500000000, 2 } };
+        SetTimes(target, old);
+        if (hardLink)
+            std::filesystem::create_hard_link(target, directory.File("other.c"));
+        const BackupDirectory backups;
+        std::string error;
+        {
+            const InjectedFault fault(FileStep::Stamp, 1);
+            EXPECT_FALSE(CopyFileIfNewer(source, target, error));
+        }
+        EXPECT_NE(error.find("cannot set the times of \"" + target + "\""), std::string::npos) << error;
+        EXPECT_EQ(ReadFile(target), "old");
+        EXPECT_TRUE(TimesOf(target).modification == old.modification);
+        EXPECT_EQ(EntryCount(directory.Path()), hardLink ? 3u : 2u);
+        EXPECT_EQ(EntryCount(backups.Directory().Path()), 0u);
+
+        EXPECT_TRUE(CopyFileIfNewer(source, target, error)) << "the next copy is made";
+        EXPECT_EQ(ReadFile(target), "new contents");
+        EXPECT_TRUE(TimesOf(target).modification == kSourceTimes.modification);
+    }
+}
+
+// The user may write another user's file but not give it times: the copy is refused with the file as it was, times
+// and all, so that the next generation tries again instead of taking it for a newer copy.
+TEST(FileCopy, ATargetThatCannotTakeTheTimesIsLeftAsItWas)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a file of another owner that this user may write needs root to be made";
+    TemporaryDirectory directory; // before the backups change where temporary directories go
+    BackupDirectory backups;
+    const std::string source = directory.File("source.c");
+    const std::string target = directory.File("target.c");
+    WriteFile(source, "new contents");
+    SetTimes(source, kSourceTimes);
+    WriteFile(target, "old");
+    const Times old { { 1500000000, 1 }, { 1500000000, 2 } };
+    SetTimes(target, old);
+    ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(directory.Path().c_str(), 0777), 0);
+    const std::optional<int> status = RunUnprivileged([&] {
+        std::string error;
+        if (CopyFileIfNewer(source, target, error))
+            return 1;
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return error.find("cannot set the times of \"" + target + "\"") == std::string::npos ? 2 : 0;
+    });
+    ::chmod(directory.Path().c_str(), 0700);
+    if (!status)
+        GTEST_SKIP() << "the test cannot give up root";
+    EXPECT_EQ(*status, 0) << "1: the copy succeeded; 2: the error does not name the times";
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_TRUE(TimesOf(target).modification == old.modification);
+    EXPECT_EQ(EntryCount(directory.Path()), 2u);
+    EXPECT_EQ(EntryCount(backups.Directory().Path()), 0u);
 }

@@ -117,7 +117,7 @@ bool CStm32HighMcuDocument::SaveProjectXml(const std::string& path)
     if (IsSameFile(source, destination))
         return true; // copying a file onto itself would empty it
     std::string error;
-    return CopyFileContents(source, destination, error) && CopyFileTime(destination, source);
+    return CopyFileWithTimes(source, destination, error);
 }
 
 int CStm32HighMcuDocument::GenerateExtra(std::uint32_t, LogCallback) { return 0; }

@@ -84,42 +84,41 @@ CEthernet CEthernet::LoadDefaults(const CEtherSettings& etherDescription, int in
 
 void CEthernet::Reset() { *this = CEthernet(); }
 
+std::uint64_t CEthernet::Mco1SourceFrequency(
+    std::int32_t source, std::uint64_t hsi, std::uint64_t lse, const CClock& clock)
+{
+    switch (source) {
+    case 0:
+        return hsi;
+    case 1:
+        return lse;
+    case 2:
+        return clock.hse;
+    case 3:
+        return clock.pllOutput;
+    default:
+        return 0;
+    }
+}
+
+std::uint64_t CEthernet::Mco2SourceFrequency(std::int32_t source, const CClock& clock)
+{
+    switch (source) {
+    case 0:
+        return clock.sysclk;
+    case 2:
+        return clock.hse;
+    case 3:
+        return clock.pllOutput;
+    default:
+        return 0;
+    }
+}
+
 void CEthernet::CalculateMcoOutputs(const CClock& clock, std::uint64_t lse)
 {
-    std::uint64_t mco1Base = 0;
-    switch (mco1src) {
-    case 0:
-        mco1Base = clock.hsi;
-        break;
-    case 1:
-        mco1Base = lse;
-        break;
-    case 2:
-        mco1Base = clock.hse;
-        break;
-    case 3:
-        mco1Base = clock.pllOutput;
-        break;
-    default:
-        break;
-    }
-    mco1Output = DivideFrequency(mco1Base, mco1pre);
-
-    std::uint64_t mco2Base = 0;
-    switch (mco2src) {
-    case 0:
-        mco2Base = clock.sysclk;
-        break;
-    case 2:
-        mco2Base = clock.hse;
-        break;
-    case 3:
-        mco2Base = clock.pllOutput;
-        break;
-    default:
-        break; // 1, the PLLI2S clock, has no frequency here
-    }
-    mco2Output = DivideFrequency(mco2Base, mco2pre);
+    mco1Output = DivideFrequency(Mco1SourceFrequency(mco1src, clock.hsi, lse, clock), mco1pre);
+    mco2Output = DivideFrequency(Mco2SourceFrequency(mco2src, clock), mco2pre);
 }
 
 void CEthernet::Load(const boost::property_tree::ptree& element)

@@ -19,9 +19,18 @@ public:
     // "Ethernet<index>", with the initial states of the controls of the channel's category.
     static CEthernet LoadDefaults(const CEtherSettings& etherDescription, int index);
 
+    // The frequency that an MCO1 source code selects: 0 HSI, 1 LSE, 2 HSE, 3 the PLL output; 0 for
+    // any other code. The record takes HSI from the clock record, the Ethernet page from the chip
+    // description.
+    static std::uint64_t Mco1SourceFrequency(
+        std::int32_t source, std::uint64_t hsi, std::uint64_t lse, const CClock& clock);
+    // The frequency that an MCO2 source code selects: 0 SYSCLK, 2 HSE, 3 the PLL output; 0 for 1 (the
+    // PLLI2S clock, which has no frequency here) and any other code.
+    static std::uint64_t Mco2SourceFrequency(std::int32_t source, const CClock& clock);
+
     void Reset();
-    // Recomputes both MCO outputs from the clock tree and the LSE frequency; an output whose
-    // divisor is 0 is 0.
+    // Recomputes both MCO outputs from the clock tree and the LSE frequency, each its source's
+    // frequency by its prescaler field (DivideFrequency: 0 for a prescaler of 0).
     void CalculateMcoOutputs(const CClock& clock, std::uint64_t lse);
     // Reads the name, the use flag and the channel settings of an Ethernet element; an absent or
     // unreadable item takes its read default.

@@ -1,16 +1,24 @@
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
+#include "description/CTAVXmlReader.h"
 #include "description/XmlText.h"
 #include "stm32f7/model/ModelFixture.h"
 
+#include "util/BackupDirectory.h"
+#include "util/InjectedFault.h"
+#include "util/SmallFileSystem.h"
 #include "util/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <set>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -262,4 +270,162 @@ TEST(CStm32HighMcuDocument, TheExtraEntriesDoNothing)
     DocumentFixture fixture;
     EXPECT_EQ(fixture.document.GenerateExtra(1, nullptr), 0);
     EXPECT_FALSE(fixture.document.CheckExtra(1, nullptr));
+}
+
+namespace {
+
+constexpr const char* kOldSheet = "<xsl>the user's own</xsl>";
+const FileTimes kOldSheetTimes { { 1500000000, 0 }, { 1500000000, 5 } };
+
+bool HasTime(const std::string& path, const FileTime& time)
+{
+    struct stat status { };
+    return ::stat(path.c_str(), &status) == 0 && status.st_mtim.tv_sec == time.seconds
+        && status.st_mtim.tv_nsec == time.nanoseconds;
+}
+
+std::size_t EntryCount(const std::string& directory)
+{
+    auto entries = std::filesystem::directory_iterator(directory);
+    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
+}
+
+// A project saved before, beside the user's copy of the style sheet, with the plug-in's style sheet in a
+// directory of its own; in place, both files have another hard link.
+struct SavedProject {
+    SavedProject(const char* name, bool inPlace)
+        : path(project.File(name))
+        , sheet(project.File("x.xsl"))
+    {
+        WriteText(cfg.File("x.xsl"), "<xsl>the plug-in's</xsl>");
+        fixture.state.styleSheet = cfg.File("x.xsl");
+        WriteText(path, kFreshProject);
+        WriteText(sheet, kOldSheet);
+        struct timespec times[2] = {};
+        times[0].tv_sec = static_cast<time_t>(kOldSheetTimes.access.seconds);
+        times[1].tv_sec = static_cast<time_t>(kOldSheetTimes.modification.seconds);
+        times[1].tv_nsec = static_cast<long>(kOldSheetTimes.modification.nanoseconds);
+        EXPECT_EQ(::utimensat(AT_FDCWD, sheet.c_str(), times, 0), 0);
+        if (inPlace) {
+            std::filesystem::create_hard_link(path, project.File("other-project"));
+            std::filesystem::create_hard_link(sheet, project.File("other.xsl"));
+        }
+        entries = EntryCount(project.Path());
+    }
+
+    TemporaryDirectory cfg;
+    TemporaryDirectory project; // before the backups change where temporary directories go
+    BackupDirectory backups;
+    DocumentFixture fixture;
+    std::string path;
+    std::string sheet;
+    std::size_t entries = 0;
+};
+
+// The first two calls of a step, its middle one, the project's last, the style sheet's first and the last: the
+// project takes hundreds of writes, each a save of its own to test.
+std::set<int> SampledCalls(int projectCalls, int calls)
+{
+    std::set<int> sampled;
+    for (int call : { 1, 2, projectCalls / 2, projectCalls, projectCalls + 1, calls }) {
+        if (call >= 1 && call <= calls)
+            sampled.insert(call);
+    }
+    return sampled;
+}
+
+} // namespace
+
+// The project's replacement and the style sheet's copy, failed at each call of each step: the file that was being
+// written stays as it was, nothing is left beside it, the save says so, and the next save is made.
+TEST(CStm32HighMcuDocument, AFailureAtAnyStepOfASaveKeepsTheOldFiles)
+{
+    for (bool inPlace : { false, true }) {
+        SCOPED_TRACE(inPlace ? "in place" : "through new files");
+        std::array<int, kFileSteps.size()> projectCalls {};
+        std::array<int, kFileSteps.size()> saveCalls {};
+        for (const char* name : { "p.qpx", "p.xml" }) {
+            SavedProject saved(name, inPlace);
+            const InjectedFault counting;
+            ASSERT_TRUE(saved.fixture.document.SaveProject(saved.path));
+            for (FileStep step : kFileSteps)
+                (name[2] == 'q' ? projectCalls : saveCalls)[static_cast<std::size_t>(step)] = counting.Calls(step);
+        }
+        for (const char* name : { "p.qpx", "p.xml" }) {
+            const bool xml = name[2] == 'x';
+            for (FileStep step : kFileSteps) {
+                const auto index = static_cast<std::size_t>(step);
+                for (int call : SampledCalls(projectCalls[index], (xml ? saveCalls : projectCalls)[index])) {
+                    SCOPED_TRACE(std::string(name) + " " + FileStepName(step) + " call " + std::to_string(call));
+                    SavedProject saved(name, inPlace);
+                    const bool inTheProject = call <= projectCalls[index];
+                    // After a rename only the directory is flushed: the new file has taken the path.
+                    const bool afterARename = !inPlace && step == FileStep::Flush
+                        && (call == projectCalls[index] || call == saveCalls[index]);
+                    BoxCapture boxes;
+                    bool result = false;
+                    {
+                        const InjectedFault fault(step, call);
+                        result = saved.fixture.document.SaveProject(saved.path);
+                        EXPECT_EQ(fault.Failures(), 1);
+                    }
+                    EXPECT_EQ(result, afterARename);
+                    const bool projectKept = inTheProject && !afterARename;
+                    if (projectKept) {
+                        EXPECT_EQ(
+                            boxes.Texts(), std::vector<std::string> { XmlErrorText(saved.path, 0, "write error") });
+                        EXPECT_EQ(ReadText(saved.path), kFreshProject) << "byte for byte";
+                    } else {
+                        EXPECT_TRUE(boxes.Texts().empty()) << "the style sheet's failure is the result alone";
+                        EXPECT_NE(ReadText(saved.path).find("<CPU "), std::string::npos);
+                    }
+                    if (!afterARename) {
+                        EXPECT_EQ(ReadText(saved.sheet), kOldSheet) << "byte for byte";
+                        EXPECT_TRUE(HasTime(saved.sheet, kOldSheetTimes.modification));
+                    }
+                    EXPECT_EQ(EntryCount(saved.project.Path()), saved.entries) << "no temporary left";
+                    EXPECT_EQ(EntryCount(saved.backups.Directory().Path()), 0u) << "no backup left";
+
+                    BoxCapture quiet;
+                    EXPECT_TRUE(saved.fixture.document.SaveProject(saved.path)) << "the next save is made";
+                    EXPECT_TRUE(quiet.Texts().empty());
+                    EXPECT_NE(ReadText(saved.path).find("<CPU "), std::string::npos);
+                    if (xml) {
+                        EXPECT_EQ(ReadText(saved.sheet), "<xsl>the plug-in's</xsl>");
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(CStm32HighMcuDocument, ASaveOntoAFullFileSystemKeepsTheOldProject)
+{
+    TemporaryDirectory directory;
+    const std::string path = directory.File("p.qpx");
+    std::string reason;
+    const std::optional<int> status = RunOnSmallFileSystem(
+        directory.Path(), 64 * 1024,
+        [&] {
+            DocumentFixture fixture;
+            WriteText(path, kFreshProject);
+            if (!FillFileSystem(directory.File("filler")))
+                return 10;
+            BoxCapture boxes;
+            if (fixture.document.SaveProject(path))
+                return 11;
+            if (boxes.Texts() != std::vector<std::string> { XmlErrorText(path, 0, "write error") })
+                return 12;
+            if (ReadText(path) != kFreshProject || EntryCount(directory.Path()) != 2)
+                return 13;
+            std::filesystem::remove(directory.File("filler"));
+            if (!fixture.document.SaveProject(path) || ReadText(path).find("<CPU ") == std::string::npos)
+                return 14;
+            return 0;
+        },
+        reason);
+    if (!status)
+        GTEST_SKIP() << "no small file system of its own can be mounted here (" << reason << ")";
+    EXPECT_EQ(*status, 0) << "10: it never filled up; 11: the save succeeded; 12: not the write error's box; 13: the "
+                             "old project or its directory changed; 14: the save after the room was made failed";
 }

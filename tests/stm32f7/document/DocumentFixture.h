@@ -5,6 +5,8 @@
 #include "hostapi/KernelObjectImage.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
+#include "util/GuardedBuffer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -125,19 +127,25 @@ struct RecordingDocument {
         EXPECT_TRUE(document.LoadDescription(description)) << description;
     }
 
-    // The integer answer of a query, or "unanswered".
+    // The integer answer of a query, or "unanswered"; the answer stays within the integer.
     std::string Integer(const char* name, std::int32_t index = 0)
     {
-        std::int32_t value = -99;
-        const int result = document.GetParam(name, 0, index, 0, reinterpret_cast<ParamWord>(&value), nullptr);
-        return result ? std::to_string(value) : std::string("unanswered");
+        GuardedBuffer place = GuardedBuffer::For<std::int32_t>(-99);
+        const int result = document.GetParam(name, 0, index, 0, reinterpret_cast<ParamWord>(place.Data()), nullptr);
+        EXPECT_TRUE(place.Intact()) << name << " is written past its integer";
+        return result ? std::to_string(*place.As<std::int32_t>()) : std::string("unanswered");
     }
-    // The text answer of a query, or "unanswered".
+    // The text answer of a query, or "unanswered"; the answer stays within the host's buffer, zero included.
     std::string Text(const char* name, std::int32_t index = 0)
     {
-        char buffer[kParamTextLimit + 1] = "untouched";
-        const int result = document.GetParam(name, 1, index, 0, reinterpret_cast<ParamWord>(buffer), nullptr);
-        return result ? std::string(buffer) : std::string("unanswered");
+        GuardedBuffer buffer(kParamTextLimit);
+        const int result = document.GetParam(name, 1, index, 0, reinterpret_cast<ParamWord>(buffer.Data()), nullptr);
+        EXPECT_TRUE(buffer.Intact()) << name << " is written past the host's " << kParamTextLimit << " bytes";
+        const std::size_t length = strnlen(buffer.Data(), buffer.Size());
+        if (result) {
+            EXPECT_LT(length, buffer.Size()) << name << " is answered without its zero";
+        }
+        return result ? std::string(buffer.Data(), length) : std::string("unanswered");
     }
 
     RecordingState state;

@@ -1,14 +1,24 @@
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
+#include "util/BackupDirectory.h"
+#include "util/InjectedFault.h"
+#include "util/SmallFileSystem.h"
 #include "util/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -275,4 +285,133 @@ TEST(Generation, ACopyOntoItsOwnSourceSucceedsWithoutCopying)
     const LogLines expected = { { 1, file + " :成功" } };
     EXPECT_EQ(s_log, expected);
     EXPECT_EQ(ReadText(file), "kept");
+}
+
+namespace {
+
+constexpr const char* kOldCopy = "/* the user's own */\n";
+constexpr std::int64_t kOldCopySeconds = 1000000000; // older than any source
+
+std::size_t EntryCount(const std::string& directory)
+{
+    auto entries = std::filesystem::directory_iterator(directory);
+    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
+}
+
+std::int64_t ModifiedSeconds(const std::string& path)
+{
+    struct stat status { };
+    return ::stat(path.c_str(), &status) == 0 ? static_cast<std::int64_t>(status.st_mtim.tv_sec) : -1;
+}
+
+// An older copy of board.h in the output directory; in place, it has another hard link.
+struct OlderCopy {
+    explicit OlderCopy(bool inPlace)
+        : destination(fixture.Out("board.h"))
+    {
+        std::ofstream(destination, std::ios::binary) << kOldCopy;
+        const struct timespec times[2] = { { kOldCopySeconds, 0 }, { kOldCopySeconds, 0 } };
+        EXPECT_EQ(::utimensat(AT_FDCWD, destination.c_str(), times, 0), 0);
+        if (inPlace)
+            std::filesystem::create_hard_link(destination, fixture.Out("other.h"));
+        entries = EntryCount(fixture.output.Path());
+    }
+
+    bool Copy() { return fixture.document.CopyOutputFiles(Record, fixture.output.Path(), { kBoard }); }
+
+    static constexpr const char* kBoard = "$(TQ6_CFG)\\src\\board.h";
+    GenerationFixture fixture; // before the backups change where temporary directories go
+    BackupDirectory backups;
+    std::string destination;
+    std::size_t entries = 0;
+};
+
+} // namespace
+
+// A copy failed at each call of each step keeps the older copy, leaves nothing beside it and logs the failure with
+// its reason; the next generation copies the file.
+TEST(Generation, AFailureAtAnyStepOfACopyKeepsTheOlderFile)
+{
+    const std::string source = kData + "/src/board.h";
+    for (bool inPlace : { false, true }) {
+        SCOPED_TRACE(inPlace ? "in place" : "through a new file");
+        std::array<int, kFileSteps.size()> calls {};
+        {
+            OlderCopy copy(inPlace);
+            const InjectedFault counting;
+            ASSERT_TRUE(copy.Copy());
+            for (FileStep step : kFileSteps)
+                calls[static_cast<std::size_t>(step)] = counting.Calls(step);
+        }
+        for (FileStep step : kFileSteps) {
+            for (int call = 1; call <= calls[static_cast<std::size_t>(step)]; ++call) {
+                SCOPED_TRACE(std::string(FileStepName(step)) + " call " + std::to_string(call));
+                OlderCopy copy(inPlace);
+                s_log.clear();
+                bool copied = false;
+                {
+                    const InjectedFault fault(step, call);
+                    copied = copy.Copy();
+                }
+                const bool afterTheRename = !inPlace && step == FileStep::Flush && call == 2;
+                EXPECT_EQ(copied, afterTheRename);
+                if (afterTheRename) {
+                    EXPECT_EQ(s_log, LogLines { copy.fixture.Done("board.h") });
+                } else {
+                    ASSERT_EQ(s_log.size(), 2u);
+                    EXPECT_EQ(s_log[0], std::make_pair(1, copy.destination + " :失敗"));
+                    EXPECT_EQ(s_log[1].first, 3);
+                    EXPECT_EQ(s_log[1].second.rfind("\tcannot ", 0), 0u) << s_log[1].second;
+                    EXPECT_NE(s_log[1].second.find(copy.destination), std::string::npos) << s_log[1].second;
+                    EXPECT_EQ(ReadText(copy.destination), kOldCopy) << "byte for byte";
+                    EXPECT_EQ(ModifiedSeconds(copy.destination), kOldCopySeconds) << "still older than the source";
+                }
+                EXPECT_EQ(EntryCount(copy.fixture.output.Path()), copy.entries) << "no temporary left";
+                EXPECT_EQ(EntryCount(copy.backups.Directory().Path()), 0u) << "no backup left";
+
+                s_log.clear();
+                EXPECT_TRUE(copy.Copy()) << "the next generation copies the file";
+                EXPECT_EQ(s_log, LogLines { copy.fixture.Done("board.h") });
+                EXPECT_EQ(ReadText(copy.destination), ReadText(source));
+                EXPECT_EQ(ModifiedSeconds(copy.destination), ModifiedSeconds(source));
+            }
+        }
+    }
+}
+
+TEST(Generation, ACopyOntoAFullFileSystemKeepsTheOlderFile)
+{
+    GenerationFixture fixture;
+    const std::string destination = fixture.Out("board.h");
+    const std::string source = kData + "/src/board.h";
+    std::string reason;
+    const std::optional<int> status = RunOnSmallFileSystem(
+        fixture.output.Path(), 64 * 1024,
+        [&] {
+            std::ofstream(destination, std::ios::binary) << kOldCopy;
+            const struct timespec times[2] = { { kOldCopySeconds, 0 }, { kOldCopySeconds, 0 } };
+            if (::utimensat(AT_FDCWD, destination.c_str(), times, 0) != 0 || !FillFileSystem(fixture.Out("filler")))
+                return 10;
+            s_log.clear();
+            if (fixture.document.CopyOutputFiles(Record, fixture.output.Path(), { OlderCopy::kBoard }))
+                return 11;
+            const LogLines failed = { { 1, destination + " :失敗" },
+                { 3, "\tcannot write \"" + destination + "\": " + std::strerror(ENOSPC) } };
+            if (s_log != failed)
+                return 12;
+            if (ReadText(destination) != kOldCopy || ModifiedSeconds(destination) != kOldCopySeconds
+                || EntryCount(fixture.output.Path()) != 2)
+                return 13;
+            std::filesystem::remove(fixture.Out("filler"));
+            s_log.clear();
+            if (!fixture.document.CopyOutputFiles(Record, fixture.output.Path(), { OlderCopy::kBoard })
+                || ReadText(destination) != ReadText(source))
+                return 14;
+            return 0;
+        },
+        reason);
+    if (!status)
+        GTEST_SKIP() << "no small file system of its own can be mounted here (" << reason << ")";
+    EXPECT_EQ(*status, 0) << "10: it never filled up; 11: the copy succeeded; 12: not the failure's two log lines; "
+                             "13: the older copy or its directory changed; 14: the copy after the room was made failed";
 }

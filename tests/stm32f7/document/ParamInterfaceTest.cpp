@@ -2,6 +2,8 @@
 // a set and a mismatched value type may write, the peripheral switches and the host questions.
 #include "DocumentFixture.h"
 
+#include "util/GuardedBuffer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -229,11 +231,12 @@ TEST(ParamInterface, PeripheralCountsAndUnansweredForms)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         RecordingDocument fixture;
-        std::int32_t value = -99;
-        PeriphQuery query
-            = Periph("CFG_PERIPH", test.operation, test.operation == 0 ? Address(&value) : ParamWord { 1 }, test.key);
+        GuardedBuffer value = GuardedBuffer::For<std::int32_t>(-99);
+        PeriphQuery query = Periph(
+            "CFG_PERIPH", test.operation, test.operation == 0 ? Address(value.Data()) : ParamWord { 1 }, test.key);
         EXPECT_EQ(fixture.document.PeriphRequest(&query), test.result);
-        EXPECT_EQ(value, test.value);
+        EXPECT_EQ(*value.As<std::int32_t>(), test.value);
+        EXPECT_TRUE(value.Intact()) << "nothing past the integer";
         EXPECT_TRUE(fixture.state.lines.empty());
     }
 }

@@ -155,6 +155,27 @@ TEST(ParamProviders, Gpio)
     ExpectAnswers(fixture, cases);
 }
 
+// Texts of the configuration and the host, longer than the host's buffer, reach it cut to 254 bytes and the zero
+// (the fixture's text query checks the canaries after the 255 bytes).
+TEST(ParamProviders, LongTextsStayWithinTheHostsBuffer)
+{
+    const std::string cut(kParamTextLimit - 1, 'x');
+    const std::string longText = cut + std::string(300, 'y');
+    RecordingDocument fixture;
+    fixture.state.chip.target = longText;
+    fixture.state.coreName = longText;
+    fixture.document.Configs().uarts.at(0).deviceId = longText;
+    fixture.document.Configs().core.exceptions[1].userHandler = longText;
+    const std::string answer = cut; // held, as the cases keep only a pointer
+    const Case cases[] = {
+        { "CFG_CPU_TARGET", 0, T, answer.c_str() },
+        { "CFG_CPU_CORE", 0, T, answer.c_str() },
+        { "CFG_STM32F_UARTID", 0, T, answer.c_str() },
+        { "CFG_EXCEPTION_HDR", 1, T, answer.c_str() },
+    };
+    ExpectAnswers(fixture, cases);
+}
+
 TEST(ParamProviders, Uart)
 {
     RecordingDocument fixture;

@@ -54,12 +54,11 @@ TEST(CEthernet, CalculateMcoOutputs)
         std::int32_t mco1src, mco1pre, mco2src, mco2pre;
         std::uint64_t mco1, mco2;
     } cases[] = {
-        { "HSI and SYSCLK", 0, 1, 0, 1, 16000000, 16000000 },
-        { "LSE and nothing", 1, 1, 1, 1, 32768, 0 },
+        { "HSI and SYSCLK", 0, 1, 0, 1, 16000000, 16000000 }, { "LSE and nothing", 1, 1, 1, 1, 32768, 0 },
         { "HSE by 2 and HSE by 4", 2, 2, 2, 4, 13000000, 6500000 },
-        { "PLL by 2 and PLL by 3", 3, 2, 3, 3, 48000000, 32000000 },
-        { "unknown sources", 4, 1, -1, 1, 0, 0 },
+        { "PLL by 2 and PLL by 3", 3, 2, 3, 3, 48000000, 32000000 }, { "unknown sources", 4, 1, -1, 1, 0, 0 },
         { "prescalers of 0", 3, 0, 0, 0, 0, 0 },
+        { "negative prescalers", 3, -1, 2, -2, 0, 0 }, // widened with their sign: no division by 0 either
     };
     const CClock clock = CalculatedClock();
     for (const auto& test : cases) {
@@ -74,6 +73,29 @@ TEST(CEthernet, CalculateMcoOutputs)
         EXPECT_EQ(ethernet.mco2Output, test.mco2);
         ethernet.CalculateMcoOutputs(clock, 32768);
         EXPECT_EQ(ethernet.mco1Output, test.mco1) << "a second calculation gives the same";
+    }
+}
+
+TEST(CEthernet, SourceFrequencies)
+{
+    const CClock clock = CalculatedClock();
+    const std::uint64_t hsi = 12345; // not the clock record's
+    const std::uint64_t lse = 32768;
+    const struct {
+        std::int32_t source;
+        std::uint64_t mco1, mco2;
+    } cases[] = {
+        { 0, hsi, clock.sysclk },
+        { 1, lse, 0 },
+        { 2, clock.hse, clock.hse },
+        { 3, clock.pllOutput, clock.pllOutput },
+        { 4, 0, 0 },
+        { -1, 0, 0 },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.source);
+        EXPECT_EQ(CEthernet::Mco1SourceFrequency(test.source, hsi, lse, clock), test.mco1);
+        EXPECT_EQ(CEthernet::Mco2SourceFrequency(test.source, clock), test.mco2);
     }
 }
 

@@ -1,0 +1,51 @@
+// PluginHost: the plug-in library loaded and started as a host does, through its exports and function table,
+// against a main frame that answers what the plug-in sends at the least cost a host could: no parameter is
+// answered, log lines and kernel objects are counted.
+#pragma once
+
+#include "hostapi/HostRecords.h"
+#include "platform/CFrameWnd.h"
+
+#include <string>
+
+class QuietFrame : public CFrameWnd {
+public:
+    int logs = 0;
+    int errors = 0; // log lines of kind 3
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+class PluginHost {
+public:
+    // Loads DIRECTORY/stm32f7.so; throws std::runtime_error when it cannot. The directory is also the host's
+    // root, and DIRECTORY/cfg its configuration directory.
+    explicit PluginHost(std::string directory);
+    PluginHost(const PluginHost&) = delete;
+    PluginHost& operator=(const PluginHost&) = delete;
+    ~PluginHost(); // finishes a plug-in still started
+
+    // KOVApStartPlugin in Japanese with the bundled plug-in description file; its result.
+    int Start(const std::string& chip, const std::string& target = "-");
+    void Finish();
+
+    PluginApiTable& Table() { return *m_table; }
+    const std::string& Directory() const { return m_directory; }
+    std::string PluginFile() const { return m_directory + "/stm32f7.plugin.xml"; }
+    std::string ConfigDirectory() const { return m_directory + "/cfg"; }
+
+    QuietFrame frame;
+
+private:
+    std::string m_directory;
+    std::string m_config;
+    void* m_library = nullptr;
+    PluginApiTable* m_table = nullptr;
+    StartPluginFunction m_start = nullptr;
+    FinishPluginFunction m_finish = nullptr;
+    bool m_started = false;
+    ChipIdentity m_chip {};
+    std::string m_chipName;
+    std::string m_target;
+};
