@@ -2,8 +2,12 @@
 
 #include "ControlInput.h"
 #include "HostFrame.h"
+#include "PageDriver.h"
 #include "ParseInt.h"
 #include "ProjectSave.h"
+
+#include "platform/CDialog.h"
+#include "platform/CodePage.h"
 
 #include <cstdint>
 #include <cstring>
@@ -25,17 +29,144 @@ std::vector<std::string> Words(const std::string& line)
 
 CommandResult Outcome(bool succeeded) { return succeeded ? CommandResult::Succeeded : CommandResult::Failed; }
 
+CommandRunner* s_runner = nullptr; // the one whose commands feed the modal dialogs
+
+// What follows the first two words of the line, as typed: a text may hold blanks, or be empty.
+std::string RestAfter(const std::string& line, std::size_t words)
+{
+    std::size_t position = 0;
+    for (std::size_t i = 0; i < words; ++i) {
+        position = line.find_first_not_of(" \t", position);
+        position = position == std::string::npos ? line.size() : line.find_first_of(" \t", position);
+        if (position == std::string::npos)
+            return {};
+    }
+    return position < line.size() ? line.substr(position + 1) : std::string();
+}
+
 } // namespace
 
 CommandRunner::CommandRunner(PluginApiTable& table, StartPluginFunction start, FinishPluginFunction finish,
-    HostInfo& host, ChipIdentity& chip, std::string pluginFile)
+    HostInfo& host, ChipIdentity& chip, std::string pluginFile, std::vector<std::string> commands)
     : m_table(table)
     , m_start(start)
     , m_finish(finish)
     , m_host(host)
     , m_chip(chip)
     , m_pluginFile(std::move(pluginFile))
+    , m_commands(std::move(commands))
 {
+    s_runner = this;
+    SetModalLoopPump(&CommandRunner::Pump);
+}
+
+CommandRunner::~CommandRunner()
+{
+    SetModalLoopPump(nullptr);
+    s_runner = nullptr;
+}
+
+bool CommandRunner::RunNext()
+{
+    if (m_notUnderstood || m_next >= m_commands.size())
+        return false;
+    const std::size_t index = m_next++;
+    CommandResult result = Run(m_commands[index]);
+    if (result == CommandResult::NotUnderstood) {
+        m_notUnderstood = index;
+        return false;
+    }
+    m_failed = m_failed || result == CommandResult::Failed;
+    return true;
+}
+
+bool CommandRunner::Pump(CDialog& dialog) { return s_runner && s_runner->PumpDialog(dialog); }
+
+bool CommandRunner::PumpDialog(CDialog& dialog)
+{
+    if (m_dialogs.empty() || m_dialogs.back() != dialog.GetSafeHwnd()) {
+        m_dialogs.push_back(dialog.GetSafeHwnd());
+        CString caption;
+        dialog.GetWindowText(caption);
+        PrintLine("dialog open " + caption.Str());
+    }
+    if (!RunNext() && !dialog.HasEnded())
+        dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE); // no command left: the person closes it
+    if (dialog.HasEnded()) {
+        m_dialogs.pop_back();
+        PrintLine("dialog end " + std::to_string(dialog.ModalResult()));
+    }
+    return true;
+}
+
+HWND CommandRunner::Target(std::string& title)
+{
+    if (!m_dialogs.empty()) {
+        CString caption;
+        CWnd::FromHandle(m_dialogs.back())->GetWindowText(caption);
+        title = "dialog " + caption.Str();
+        return m_dialogs.back();
+    }
+    char text[256] = {};
+    PageInfo info { nullptr, text, 0, 0, 0 };
+    if (m_activePage < 0 || !m_table.onHostMessage(RequestPageInfo, m_activePage, &info) || !IsWindow(info.window))
+        return nullptr;
+    title = "page " + std::to_string(m_activePage) + " " + text;
+    return info.window;
+}
+
+std::optional<CommandResult> CommandRunner::RunPageCommand(
+    const std::vector<std::string>& words, const std::string& line)
+{
+    const std::string& command = words[0];
+    int first = 0;
+    int second = 0;
+    const bool withId = words.size() >= 2 && ParseInt(words[1], first);
+    std::string title;
+    auto done = [&](const std::string& reason) {
+        PrintLine(Utf8ToCp932(line.substr(line.find_first_not_of(" \t")))
+            + (reason.empty() ? ": done" : ": refused: " + reason));
+        return reason.empty() ? CommandResult::Succeeded : CommandResult::Failed;
+    };
+    auto driver = [&]() -> std::optional<PageDriver> {
+        HWND window = Target(title);
+        return window ? std::optional<PageDriver>(PageDriver(window)) : std::nullopt;
+    };
+    if (command == "show" && words.size() == 1) {
+        auto page = driver();
+        if (!page) {
+            PrintLine("show: no active page");
+            return CommandResult::Failed;
+        }
+        PrintLine("show: " + title);
+        page->Show();
+        return CommandResult::Succeeded;
+    }
+    const bool known = (command == "set" && withId) || (command == "leave" && withId && words.size() == 2)
+        || (command == "click" && withId && words.size() == 2)
+        || ((command == "select" || command == "dblclick") && withId && words.size() == 3 && ParseInt(words[2], second))
+        || (command == "tab" && withId && words.size() == 2)
+        || ((command == "ok" || command == "cancel") && words.size() == 1);
+    if (!known)
+        return std::nullopt;
+    if ((command == "ok" || command == "cancel") && m_dialogs.empty())
+        return done("no dialog is open");
+    auto page = driver();
+    if (!page)
+        return done("no active page");
+    if (command == "set")
+        return done(page->Set(first, Utf8ToCp932(RestAfter(line, 2))));
+    if (command == "leave")
+        return done(page->Leave(first));
+    if (command == "click")
+        return done(page->Click(first));
+    if (command == "select")
+        return done(page->Select(first, second));
+    if (command == "dblclick")
+        return done(page->DoubleClick(first, second));
+    if (command == "tab")
+        return done(page->Tab(first));
+    return done(page->Click(command == "ok" ? IDOK : IDCANCEL));
 }
 
 CommandResult CommandRunner::Start()
@@ -58,6 +189,22 @@ CommandResult CommandRunner::Run(const std::string& line)
         return CommandResult::Succeeded;
     const std::string& command = words[0];
     const std::string argument = words.size() > 1 ? words[1] : std::string();
+    if (std::optional<CommandResult> result = RunPageCommand(words, line))
+        return *result;
+    if (!m_dialogs.empty()) {
+        static const char* const kHostCommands[]
+            = { "info", "new", "open", "open-chip", "save", "generate", "validate", "param", "objects", "periph",
+                  "periph-net", "init-project", "pages", "activate", "store", "memusage", "start", "finish" };
+        for (const char* known : kHostCommands) {
+            if (command == known) {
+                PrintLine(command + ": refused: a dialog is open");
+                return CommandResult::Failed;
+            }
+        }
+        return CommandResult::NotUnderstood;
+    }
+    if (command == "new" || command == "open" || command == "open-chip")
+        m_activePage = -1; // the pages are made anew and none is shown
     if (command == "info" && words.size() == 1)
         return Info();
     if (command == "new" && words.size() == 1) {
@@ -131,6 +278,9 @@ CommandResult CommandRunner::Run(const std::string& line)
         if (!ParseInt(argument, index))
             return CommandResult::NotUnderstood;
         int result = m_table.onHostMessage(RequestActivatePage, index, nullptr);
+        int count = 0;
+        if (result && m_table.onHostMessage(RequestPageCount, 0, &count) && index >= 0 && index < count)
+            m_activePage = index;
         PrintLine("activate " + argument + ": " + std::to_string(result));
         return Outcome(result != 0);
     }

@@ -91,8 +91,9 @@ constexpr const char* kUsage
       "       tq6host --help\n"
       "Runs the commands (from -e, else the commands file, else standard input) against the plug-in:\n"
       "  info, new, open [FILE], open-chip FILE, save FILE, generate DIR, validate,\n"
-      "  param NAME [INDEX] [int|text], init-project, pages, activate N, store, memusage, start, finish,\n"
-      "  type ID TEXT, paste ID TEXT\n"
+      "  param NAME [INDEX] [int|text], init-project, pages, activate N, store, memusage, start, finish\n"
+      "and on the active page or the open dialog: show, set ID TEXT, type ID TEXT, paste ID TEXT,\n"
+      "  leave ID, click ID, select ID INDEX, dblclick ID ROW, tab N, ok, cancel\n"
       "Exit status: 0 when every command succeeded, 1 when a command failed or the plug-in showed an error\n"
       "or warning box or logged an error, 2 on a usage error, an unreadable commands file or a plug-in that\n"
       "cannot be loaded.\n";
@@ -226,21 +227,17 @@ int main(int argc, char** argv)
     HostInfo host { &frame, static_cast<std::uint16_t>(options.language), 0, root.c_str(), cfg.c_str() };
     ChipIdentity chip { vendor.c_str(), chipName.c_str(), target.c_str() };
 
-    CommandRunner runner(*table, plugin.startPlugin, plugin.finishPlugin, host, chip, Utf8ToCp932(options.pluginFile));
-    bool failed = runner.Start() != CommandResult::Succeeded;
-    bool understood = true;
     const std::vector<std::string> commands = ReadCommands(options);
-    for (std::size_t i = 0; i < commands.size() && understood; ++i) {
-        CommandResult result = runner.Run(commands[i]);
-        if (result == CommandResult::NotUnderstood) {
-            std::fprintf(stderr, "tq6host: %s: command not understood: %s\n", CommandPlace(options, i).c_str(),
-                commands[i].c_str());
-            understood = false;
-        }
-        failed = failed || result == CommandResult::Failed;
+    CommandRunner runner(
+        *table, plugin.startPlugin, plugin.finishPlugin, host, chip, Utf8ToCp932(options.pluginFile), commands);
+    bool failed = runner.Start() != CommandResult::Succeeded;
+    while (runner.RunNext()) { }
+    if (std::optional<std::size_t> index = runner.NotUnderstood()) {
+        std::fprintf(stderr, "tq6host: %s: command not understood: %s\n", CommandPlace(options, *index).c_str(),
+            commands[*index].c_str());
     }
     runner.Finish();
-    if (!understood)
+    if (runner.NotUnderstood())
         return kExitUsage;
-    return failed || s_alarmingBoxes > 0 || frame.HasLoggedError() ? kExitFailed : kExitSucceeded;
+    return failed || runner.Failed() || s_alarmingBoxes > 0 || frame.HasLoggedError() ? kExitFailed : kExitSucceeded;
 }

@@ -2,6 +2,7 @@
 
 #include "description/CKOVAPavinCheckBox.h"
 #include "description/CKOVAPavinComboBox.h"
+#include "description/CKOVAPavinRadioButton.h"
 #include "description/CKOVAPavinSpinBox.h"
 #include "description/ValueText.h"
 #include "platform/CButton.h"
@@ -22,6 +23,14 @@ namespace {
 } // namespace
 
 void BindCheckBox(CButton* button, const CKOVAPavinCheckBox& description)
+{
+    if (!button)
+        return;
+    button->EnableWindow(description.Enabled() ? TRUE : FALSE);
+    button->SetCheck(description.Checked() ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void BindCheckBox(CButton* button, const CKOVAPavinRadioButton& description)
 {
     if (!button)
         return;

@@ -11,6 +11,7 @@ namespace PAVIN {
 
 class CKOVAPavinCheckBox;
 class CKOVAPavinComboBox;
+class CKOVAPavinRadioButton;
 class CKOVAPavinSpinBox;
 
 // Whether each combo-box entry gets its item's data value as item data.
@@ -18,6 +19,8 @@ enum class ItemData { Without, With };
 
 // Enables or disables the button, then sets its check state.
 void BindCheckBox(CButton* button, const CKOVAPavinCheckBox& description);
+// The same for a radio button's description.
+void BindCheckBox(CButton* button, const CKOVAPavinRadioButton& description);
 
 // Enables or disables the combo box, fills it with the items in order and, when it then has
 // items, selects the description's selected index (an index outside the list selects nothing).

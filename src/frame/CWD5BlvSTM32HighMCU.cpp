@@ -7,6 +7,9 @@
 #include "frame/PathMacros.h"
 #include "frame/PluginModule.h"
 #include "gui/CKOVApFormView.h"
+#include "pages/CClockView.h"
+#include "pages/CCoreView.h"
+#include "pages/CGpioView.h"
 #include "platform/CFrameWnd.h"
 #include "platform/Images.h"
 #include "platform/MessageBox.h"
@@ -15,6 +18,7 @@
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 #include "util/PathUtilities.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
@@ -26,6 +30,9 @@ constexpr int kBitmapResourceId = 101;
 constexpr WORD kJapanese = 1041;
 constexpr UINT kDescriptionFileErrorString = 112;
 constexpr std::size_t kPageTitleLimit = 254;
+constexpr UINT kCorePageTitle = 104;
+constexpr UINT kClockPageTitle = 105;
+constexpr UINT kGpioPageTitle = 108;
 
 std::string TextOrEmpty(const char* text) { return text ? text : ""; }
 
@@ -289,6 +296,7 @@ void CWD5BlvSTM32HighMCU::ReservedNotify(std::uint32_t) { }
 
 int CWD5BlvSTM32HighMCU::OpenProject(const char* path)
 {
+    m_formManager.DestroyAllForms(); // the pages keep pointers into the description about to go
     m_document->Reset();
     LoadChipDescription();
     if (path)
@@ -301,6 +309,7 @@ int CWD5BlvSTM32HighMCU::OpenProjectWithChip(const char* path) { return OpenProj
 
 int CWD5BlvSTM32HighMCU::OpenProjectWithIdentity(const char* path, bool applyDefaults)
 {
+    m_formManager.DestroyAllForms();
     m_document->Reset();
     ReadChipIdentity(TextOrEmpty(path), m_vendor, m_chipName, m_target);
     if (applyDefaults) {
@@ -320,6 +329,7 @@ int CWD5BlvSTM32HighMCU::OpenProjectWithIdentity(const char* path, bool applyDef
 
 int CWD5BlvSTM32HighMCU::NewProject(std::uint32_t)
 {
+    m_formManager.DestroyAllForms();
     m_document->Reset();
     LoadChipDescription();
     BuildPages();
@@ -349,6 +359,31 @@ int CWD5BlvSTM32HighMCU::ReservedQuery(std::uint32_t, std::uint32_t) { return 0;
 bool CWD5BlvSTM32HighMCU::BuildPages()
 {
     m_formManager.SetFrame(m_hostMainFrame);
+    auto* settings = dynamic_cast<const CStm32HighMcuSettings*>(m_document->GetSettings());
+    // The register image has ports A to K; a description that claims more gets no page past K.
+    const int ports
+        = std::min(settings ? settings->GetPeripheralCount("port") : 0, static_cast<int>(CGpioCtrl::kPortCount));
+    CKOVApStaticModuleResource resources;
+    try {
+        auto title = [](UINT id) {
+            CString text;
+            text.LoadString(id);
+            return text;
+        };
+        FormContext context { m_document.get(), 0 };
+        m_formManager.CreateForm(&context, title(kCorePageTitle), RUNTIME_CLASS(CCoreView), 0, 0);
+        m_formManager.CreateForm(&context, title(kClockPageTitle), RUNTIME_CLASS(CClockView), 1, 1);
+        const CString gpio = title(kGpioPageTitle);
+        for (int port = 0; port < ports; ++port) {
+            CString portTitle;
+            portTitle.Format("%s%c", gpio.Str().c_str(), 'A' + port);
+            context.instance = port;
+            m_formManager.CreateForm(&context, portTitle, RUNTIME_CLASS(CGpioView), 3, 3);
+        }
+    } catch (const std::exception& exception) {
+        AfxMessageBox(exception.what(), MB_OK); // the frame's own report of what stopped the pages
+        return false;
+    }
     return true;
 }
 

@@ -28,6 +28,8 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message, UINT code, UI
 BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void*, AFX_CMDHANDLERINFO*)
 {
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(WM_COMMAND, static_cast<UINT>(code), id);
+    if (entry && entry->nSig == MessageSignature::Range)
+        return CallHandler([&] { (this->*entry->pfnRange)(id); });
     if (!entry || entry->nSig != MessageSignature::Void)
         return FALSE;
     return CallHandler([&] { (this->*entry->pfn)(); });

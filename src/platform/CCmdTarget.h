@@ -11,6 +11,7 @@ struct NMHDR;
 using AFX_PMSG = void (CCmdTarget::*)();
 using AFX_PMSG_WINDOWPOS = void (CWnd::*)(WINDOWPOS*);
 using AFX_PMSG_NOTIFY = void (CCmdTarget::*)(NMHDR*, LRESULT*);
+using AFX_PMSG_RANGE = void (CCmdTarget::*)(UINT);
 using AFX_PMSG_CHAR = void (CWnd::*)(UINT, UINT, UINT);
 using AFX_PMSG_MESSAGE = LRESULT (CWnd::*)(WPARAM, LPARAM);
 
@@ -20,6 +21,7 @@ enum class MessageSignature {
     Void, // void Handler()
     WindowPos, // void Handler(WINDOWPOS*)
     Notify, // void Handler(NMHDR*, LRESULT*)
+    Range, // void Handler(UINT id), for a range of control ids
     Char, // void Handler(UINT character, UINT repeatCount, UINT flags)
     Message, // LRESULT Handler(WPARAM, LPARAM), whose result is the message's
 };
@@ -33,6 +35,7 @@ struct AFX_MSGMAP_ENTRY {
     AFX_PMSG pfn = nullptr;
     AFX_PMSG_WINDOWPOS pfnWindowPos = nullptr;
     AFX_PMSG_NOTIFY pfnNotify = nullptr;
+    AFX_PMSG_RANGE pfnRange = nullptr;
     AFX_PMSG_CHAR pfnChar = nullptr;
     AFX_PMSG_MESSAGE pfnMessage = nullptr;
 };
@@ -117,18 +120,22 @@ protected:                                                                      
 
 #define ON_COMMAND(id, handler) ON_CONTROL(CN_COMMAND, id, handler)
 
+#define ON_CONTROL_RANGE(code, firstId, lastId, handler)                                                               \
+    { WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(firstId), static_cast<UINT>(lastId),                      \
+        MessageSignature::Range, nullptr, nullptr, nullptr, static_cast<AFX_PMSG_RANGE>(&ThisClass::handler) },
+
 #define ON_NOTIFY(code, id, handler)                                                                                   \
     { WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id), MessageSignature::Notify,      \
         nullptr, nullptr, static_cast<AFX_PMSG_NOTIFY>(&ThisClass::handler) },
 
 #define ON_WM_CHAR()                                                                                                   \
-    { WM_CHAR, 0, 0, 0, MessageSignature::Char, nullptr, nullptr, nullptr,                                             \
+    { WM_CHAR, 0, 0, 0, MessageSignature::Char, nullptr, nullptr, nullptr, nullptr,                                    \
         static_cast<AFX_PMSG_CHAR>(&ThisClass::OnChar) },
 
 #define ON_WM_DESTROY() { WM_DESTROY, 0, 0, 0, MessageSignature::Void, static_cast<AFX_PMSG>(&ThisClass::OnDestroy) },
 
 #define ON_MESSAGE(message, handler)                                                                                   \
-    { message, 0, 0, 0, MessageSignature::Message, nullptr, nullptr, nullptr, nullptr,                                 \
+    { message, 0, 0, 0, MessageSignature::Message, nullptr, nullptr, nullptr, nullptr, nullptr,                        \
         static_cast<AFX_PMSG_MESSAGE>(&ThisClass::handler) },
 
 // The message is a variable that RegisterWindowMessage set.

@@ -17,6 +17,8 @@ constexpr UINT CB_SETITEMDATA = 0x0151;
 constexpr LRESULT CB_OKAY = 0;
 constexpr LRESULT CB_ERR = -1;
 constexpr DWORD CBS_SORT = 0x0100; // the list keeps its texts in order, ignoring ASCII case
+constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+constexpr WORD CBN_SELCHANGE = 1; // only when the user picks an item, never for CB_SETCURSEL
 
 class TQ6_PLATFORM_API CComboBox : public CWnd {
 public:
@@ -36,3 +38,5 @@ public:
     // selection and returns CB_ERR. The parent is not notified.
     int SetCurSel(int index);
 };
+
+#define ON_CBN_SELCHANGE(id, handler) ON_CONTROL(CBN_SELCHANGE, id, handler)

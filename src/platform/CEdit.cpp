@@ -19,6 +19,24 @@ constexpr UINT kLargestLimit = 0x7FFFFFFE; // of a single-line edit control
 constexpr WPARAM kBackspace = 0x08;
 constexpr WPARAM kPaste = 0x16; // Ctrl+V
 
+// The notifications the parent gets of text and focus, as the pages rely on them.
+bool NotifyTextAndFocus(HWND window, UINT message)
+{
+    switch (message) {
+    case WM_SETTEXT:
+        NotifyParent(window, EN_CHANGE); // also for a text set by code, as the platform does
+        return true;
+    case WM_SETFOCUS:
+        NotifyParent(window, EN_SETFOCUS);
+        return true;
+    case WM_KILLFOCUS:
+        NotifyParent(window, EN_KILLFOCUS);
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string Text(HWND window)
 {
     std::string text(static_cast<std::size_t>(SendMessage(window, WM_GETTEXTLENGTH)) + 1, '\0');
@@ -125,6 +143,10 @@ void Paste(HWND window, EditState& state)
 LRESULT EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     EditState* state = ControlState<EditState>(window);
+    if (state && message == WM_SETTEXT)
+        state->selectionStart = state->selectionEnd = 0; // before the parent hears of the change
+    if (NotifyTextAndFocus(window, message))
+        return message == WM_SETTEXT ? TRUE : 0;
     if (!state)
         return 0;
     switch (message) {
@@ -133,9 +155,6 @@ LRESULT EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case EM_GETLIMITTEXT:
         return static_cast<LRESULT>(state->limit);
-    case WM_SETTEXT:
-        state->selectionStart = state->selectionEnd = 0;
-        return TRUE;
     case EM_SETSEL:
         SetSelection(window, *state, wParam, lParam);
         return 0;

@@ -1,6 +1,7 @@
 // CEdit: a single-line edit control. Its text is the window text (CWnd::SetWindowText and
 // CWnd::GetWindowText); its limit, its selection and what typing does belong to the window of class
-// "EDIT". Setting the text puts the caret at its start, as on Windows.
+// "EDIT". Setting the text, from code too, puts the caret at its start and tells the parent EN_CHANGE;
+// losing the focus tells it EN_KILLFOCUS.
 #pragma once
 
 #include "platform/CWnd.h"
@@ -10,6 +11,12 @@ constexpr UINT EM_GETSEL = 0x00B0;
 constexpr UINT EM_SETSEL = 0x00B1;
 constexpr UINT EM_LIMITTEXT = 0x00C5;
 constexpr UINT EM_GETLIMITTEXT = 0x00D5;
+constexpr WORD EN_SETFOCUS = 0x0100;
+constexpr WORD EN_KILLFOCUS = 0x0200;
+constexpr WORD EN_CHANGE = 0x0300;
+constexpr DWORD ES_NUMBER = 0x2000;
+constexpr DWORD ES_READONLY = 0x0800;
+constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr DWORD ES_UPPERCASE = 0x0008; // what is typed or pasted is shown in upper case
 constexpr DWORD ES_LOWERCASE = 0x0010;
 
@@ -30,3 +37,6 @@ public:
     // start of -1 leaves only the caret, at the selection's end.
     void SetSel(int start, int end);
 };
+
+#define ON_EN_CHANGE(id, handler) ON_CONTROL(EN_CHANGE, id, handler)
+#define ON_EN_KILLFOCUS(id, handler) ON_CONTROL(EN_KILLFOCUS, id, handler)

@@ -9,6 +9,8 @@ CPropertyPage::CPropertyPage(UINT templateId)
 
 BOOL CPropertyPage::OnSetActive() { return TRUE; }
 
+BOOL CPropertyPage::OnKillActive() { return TRUE; }
+
 IMPLEMENT_DYNAMIC(CMFCPropertyPage, CPropertyPage)
 
 CMFCPropertyPage::CMFCPropertyPage(UINT templateId)
@@ -44,13 +46,28 @@ BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD exStyle)
 BOOL CPropertySheet::SetActivePage(int index)
 {
     CPropertyPage* page = GetPage(index);
-    if (!page || !page->OnSetActive())
+    if (!page)
         return FALSE;
-    if (CPropertyPage* previous = GetPage(m_activeIndex))
+    if (index == m_activeIndex)
+        return TRUE; // the tab already shown: nothing changes hands
+    CPropertyPage* previous = GetPage(m_activeIndex);
+    if (previous && !previous->OnKillActive())
+        return FALSE;
+    if (!page->OnSetActive())
+        return FALSE;
+    if (previous)
         previous->ShowWindow(SW_HIDE);
+    page->EnableWindow(TRUE); // a page's template starts it disabled until the sheet shows it
     page->ShowWindow(SW_SHOW);
     m_activeIndex = index;
     return TRUE;
+}
+
+LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == PSM_SETCURSEL)
+        return SetActivePage(static_cast<int>(wParam));
+    return CWnd::WindowProc(message, wParam, lParam);
 }
 
 IMPLEMENT_DYNAMIC(CMFCPropertySheet, CPropertySheet)

@@ -17,6 +17,13 @@ constexpr UINT UDM_GETRANGE32 = WM_USER + 112;
 constexpr UINT UDM_SETPOS32 = WM_USER + 113;
 constexpr UINT UDM_GETPOS32 = WM_USER + 114;
 
+// Up-down styles.
+constexpr DWORD UDS_SETBUDDYINT = 0x0002;
+constexpr DWORD UDS_ALIGNRIGHT = 0x0004;
+constexpr DWORD UDS_AUTOBUDDY = 0x0010; // the control before it in the template is its buddy
+constexpr DWORD UDS_ARROWKEYS = 0x0020;
+constexpr DWORD UDS_NOTHOUSANDS = 0x0080;
+
 // One step of acceleration: after nSec seconds of holding an arrow, the position moves by nInc.
 struct UDACCEL {
     UINT nSec = 0;

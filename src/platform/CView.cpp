@@ -1,6 +1,7 @@
 #include "platform/CView.h"
 
 #include "platform/CFrameWnd.h"
+#include "platform/ResourceModule.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -21,6 +22,17 @@ CFormView::CFormView(UINT templateId)
 {
 }
 
-void CFormView::OnInitialUpdate() { CView::OnInitialUpdate(); }
+void CFormView::OnInitialUpdate()
+{
+    UpdateData(FALSE);
+    CView::OnInitialUpdate();
+}
+
+BOOL CFormView::OnCreate(CCreateContext* context)
+{
+    if (const DialogTemplate* form = AfxFindDialogTemplate(m_templateId))
+        CreateTemplateControls(m_hWnd, *form);
+    return CView::OnCreate(context);
+}
 
 BOOL CFormView::PreTranslateMessage(MSG* message) { return CView::PreTranslateMessage(message); }

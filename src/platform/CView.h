@@ -34,11 +34,15 @@ class TQ6_PLATFORM_API CFormView : public CView {
 public:
     UINT TemplateId() const { return m_templateId; }
 
+    // Attaches the controls to their members (UpdateData(FALSE)).
     void OnInitialUpdate() override;
     BOOL PreTranslateMessage(MSG* message) override;
 
 protected:
     explicit CFormView(UINT templateId);
+
+    // Creates the controls of the form's dialog template (none when it is missing).
+    BOOL OnCreate(CCreateContext* context) override;
 
 private:
     UINT m_templateId = 0;

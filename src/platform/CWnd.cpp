@@ -26,6 +26,7 @@ struct WindowRegistry {
     std::map<HWND, std::unique_ptr<WindowRecord>> windows;
     std::map<std::string, WindowClassProc> classes;
     std::uintptr_t lastHandle = 0;
+    HWND focus = nullptr;
 };
 
 // Never destroyed: libraries unloaded at exit still reach it from their own shut-down.
@@ -107,6 +108,8 @@ void DestroyTree(HWND window)
         auto& siblings = parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), window), siblings.end());
     }
+    if (Registry().focus == window)
+        Registry().focus = nullptr;
     auto owned = std::move(Registry().windows[window]);
     Registry().windows.erase(window);
     CWnd* object = owned->object;
@@ -161,6 +164,58 @@ void SetWindowClassData(HWND window, std::unique_ptr<WindowClassData> data)
 }
 
 BOOL IsWindow(HWND window) { return Find(window) ? TRUE : FALSE; }
+
+int GetClassName(HWND window, LPTSTR buffer, int capacity)
+{
+    WindowRecord* record = Find(window);
+    if (!record || !buffer || capacity <= 0)
+        return 0;
+    std::size_t count = std::min<std::size_t>(record->className.size(), static_cast<std::size_t>(capacity) - 1);
+    record->className.copy(buffer, count);
+    buffer[count] = '\0';
+    return static_cast<int>(count);
+}
+
+HWND CreateWindowEx(
+    DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, HWND parent, int id)
+{
+    if ((style & WS_CHILD) && !Find(parent))
+        return nullptr;
+    CREATESTRUCT cs;
+    cs.lpszClass = className;
+    cs.lpszName = windowName;
+    cs.style = style;
+    cs.dwExStyle = exStyle;
+    cs.hwndParent = parent;
+    cs.id = static_cast<UINT>(id);
+    cs.rect = rect;
+    return NewWindow(cs, nullptr);
+}
+
+HWND GetFocus() { return Find(Registry().focus) ? Registry().focus : nullptr; }
+
+HWND SetFocus(HWND window)
+{
+    HWND previous = GetFocus();
+    HWND next = Find(window) ? window : nullptr;
+    if (previous == next)
+        return previous;
+    Registry().focus = next;
+    if (previous)
+        SendMessage(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(next));
+    if (next && Registry().focus == next)
+        SendMessage(next, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous));
+    return previous;
+}
+
+void NotifyParent(HWND control, WORD code)
+{
+    HWND parent = GetParent(control);
+    if (!parent)
+        return;
+    SendMessage(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(control)), code),
+        reinterpret_cast<LPARAM>(control));
+}
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -415,6 +470,52 @@ void CWnd::GetClientRect(RECT* rect) const
         rect->right = record->rect.right - record->rect.left;
         rect->bottom = record->rect.bottom - record->rect.top;
     }
+}
+
+void CWnd::GetWindowRect(RECT* rect) const
+{
+    if (!rect)
+        return;
+    *rect = RECT {};
+    WindowRecord* record = Find(m_hWnd);
+    if (!record)
+        return;
+    *rect = record->rect;
+    for (WindowRecord* parent = Find(record->parent); parent; parent = Find(parent->parent)) {
+        rect->left += parent->rect.left;
+        rect->right += parent->rect.left;
+        rect->top += parent->rect.top;
+        rect->bottom += parent->rect.top;
+    }
+}
+
+void CWnd::ScreenToClient(RECT* rect) const
+{
+    RECT own;
+    GetWindowRect(&own);
+    if (!rect)
+        return;
+    rect->left -= own.left;
+    rect->right -= own.left;
+    rect->top -= own.top;
+    rect->bottom -= own.top;
+}
+
+BOOL CWnd::UpdateData(BOOL save)
+{
+    CDataExchange exchange(this, save);
+    DoDataExchange(&exchange);
+    return TRUE;
+}
+
+void CWnd::DoDataExchange(CDataExchange*) { }
+
+void DDX_Control(CDataExchange* exchange, int id, CWnd& control)
+{
+    if (!exchange || !exchange->m_pDlgWnd || control.GetSafeHwnd())
+        return;
+    if (HWND window = ::GetDlgItem(exchange->m_pDlgWnd->GetSafeHwnd(), id))
+        control.SubclassWindow(window);
 }
 
 void CWnd::SetWindowText(LPCTSTR text) { SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)); }

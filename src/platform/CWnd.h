@@ -10,6 +10,7 @@
 #include <memory>
 
 struct CCreateContext;
+class CDataExchange;
 
 // Behaviour of a window class, in place of a Windows window-class procedure: controls register one.
 using WindowClassProc = LRESULT (*)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -31,6 +32,20 @@ TQ6_PLATFORM_API HWND GetParent(HWND window);
 TQ6_PLATFORM_API int GetDlgCtrlID(HWND window);
 TQ6_PLATFORM_API HWND GetDlgItem(HWND parent, int id);
 TQ6_PLATFORM_API DWORD GetWindowStyle(HWND window);
+// Copies the class name, cut to the buffer; returns its length, 0 for an unknown handle.
+TQ6_PLATFORM_API int GetClassName(HWND window, LPTSTR buffer, int capacity);
+// A window without an object of its own (a control of a dialog template); null when the parent of a
+// child window does not exist.
+TQ6_PLATFORM_API HWND CreateWindowEx(
+    DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, HWND parent, int id);
+// The window with the keyboard focus; null when none has it.
+TQ6_PLATFORM_API HWND GetFocus();
+// Moves the focus: the window that loses it gets WM_KILLFOCUS, the one that gains it WM_SETFOCUS.
+// Returns the window that had it; a null or unknown window takes the focus away.
+TQ6_PLATFORM_API HWND SetFocus(HWND window);
+// Sends the control's parent WM_COMMAND with the control's id and the notification code, as a
+// control tells its parent what the user did.
+TQ6_PLATFORM_API void NotifyParent(HWND control, WORD code);
 
 class TQ6_PLATFORM_API CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -69,9 +84,13 @@ public:
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags);
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void GetClientRect(RECT* rect) const;
+    void GetWindowRect(RECT* rect) const; // in screen coordinates: the parents' places added up
+    void ScreenToClient(RECT* rect) const;
     void SetWindowText(LPCTSTR text);
     void GetWindowText(CString& text) const;
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Runs DoDataExchange; with save FALSE the controls are attached to their members.
+    BOOL UpdateData(BOOL save = TRUE);
 
     virtual BOOL PreTranslateMessage(MSG* message);
 
@@ -88,6 +107,7 @@ protected:
     // Called when the window has gone; the object is detached. Views delete themselves here.
     virtual void PostNcDestroy();
     virtual BOOL OnCreate(CCreateContext* context);
+    virtual void DoDataExchange(CDataExchange* exchange);
 
     void OnWindowPosChanging(WINDOWPOS* position);
     void OnDestroy();
@@ -97,3 +117,19 @@ protected:
 private:
     friend struct WindowRegistryAccess;
 };
+
+// What DoDataExchange is running for.
+class TQ6_PLATFORM_API CDataExchange {
+public:
+    CDataExchange(CWnd* window, BOOL save)
+        : m_pDlgWnd(window)
+        , m_bSaveAndValidate(save)
+    {
+    }
+
+    CWnd* m_pDlgWnd = nullptr;
+    BOOL m_bSaveAndValidate = FALSE;
+};
+
+// Attaches the member to the control of the id, once; a missing control leaves it unattached.
+TQ6_PLATFORM_API void DDX_Control(CDataExchange* exchange, int id, CWnd& control);

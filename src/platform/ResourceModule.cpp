@@ -1,7 +1,9 @@
 #include "platform/ResourceModule.h"
 
+#include "platform/CSpinButtonCtrl.h"
 #include "platform/CodePage.h"
 #include "platform/ModuleRegistry.h"
+#include "platform/Resources.h"
 
 #include <algorithm>
 
@@ -71,4 +73,46 @@ const std::string* AfxFindString(UINT id)
             return text;
     }
     return nullptr;
+}
+
+namespace {
+
+const DialogTemplate* FindModuleDialog(HINSTANCE handle, UINT id)
+{
+    Module* module = Find(handle);
+    if (!module || !module->resources)
+        return nullptr;
+    const ResourceTable& table = *module->resources;
+    for (std::size_t i = 0; i < table.dialogCount; ++i) {
+        if (table.dialogs[i].id == id)
+            return &table.dialogs[i];
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const DialogTemplate* AfxFindDialogTemplate(UINT id)
+{
+    if (const DialogTemplate* dialog = FindModuleDialog(AfxGetResourceHandle(), id))
+        return dialog;
+    for (auto& library : Instance().extensionLibraries) {
+        if (const DialogTemplate* dialog = FindModuleDialog(library->ResourceModule(), id))
+            return dialog;
+    }
+    return nullptr;
+}
+
+void CreateTemplateControls(HWND parent, const DialogTemplate& dialog)
+{
+    HWND previous = nullptr;
+    for (std::size_t i = 0; i < dialog.itemCount; ++i) {
+        const DialogItemTemplate& item = dialog.items[i];
+        RECT rect { item.x, item.y, item.x + item.cx, item.y + item.cy };
+        const std::string text = Utf8ToCp932(item.text ? item.text : "");
+        HWND control = CreateWindowEx(0, item.className, text.c_str(), item.style | WS_CHILD, rect, parent, item.id);
+        if (std::string(item.className) == "msctls_updown32" && (item.style & UDS_AUTOBUDDY) && previous)
+            SendMessage(control, UDM_SETBUDDY, reinterpret_cast<WPARAM>(previous));
+        previous = control;
+    }
 }

@@ -40,3 +40,11 @@ private:
 // A string-table text in code page 932: from the current resource module, else from the first
 // extension library that has it; null when none has the id.
 TQ6_PLATFORM_API const std::string* AfxFindString(UINT id);
+
+struct DialogTemplate;
+// A dialog template, searched as AfxFindString searches; null when none has the id. Its texts are
+// UTF-8.
+TQ6_PLATFORM_API const DialogTemplate* AfxFindDialogTemplate(UINT id);
+// Creates the template's controls as children of the window, in template order, their texts in
+// code page 932; an up-down control with UDS_AUTOBUDDY takes the control before it as its buddy.
+TQ6_PLATFORM_API void CreateTemplateControls(HWND parent, const DialogTemplate& dialog);

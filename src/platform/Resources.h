@@ -1,4 +1,4 @@
-// The resources a module carries: string table, version strings, icons and bitmaps.
+// The resources a module carries: string table, version strings, icons, bitmaps and dialog templates.
 // A module with resources exports the function Tq6ResourceTable, which returns its table.
 // Texts are written in UTF-8 in the tables and handed out in code page 932.
 #pragma once
@@ -29,6 +29,29 @@ struct ResourceImage {
     const std::uint8_t* pixels;
 };
 
+// A control of a dialog template: its id, window class, text, style and place in dialog units.
+struct DialogItemTemplate {
+    int id;
+    const char* className;
+    const char* text;
+    DWORD style;
+    short x;
+    short y;
+    short cx;
+    short cy;
+};
+
+// A dialog template: a dialog's or form's style, caption, size in dialog units and controls.
+struct DialogTemplate {
+    UINT id;
+    DWORD style;
+    const char* caption;
+    short cx;
+    short cy;
+    const DialogItemTemplate* items;
+    std::size_t itemCount;
+};
+
 struct ResourceTable {
     const ResourceString* strings = nullptr;
     std::size_t stringCount = 0;
@@ -38,6 +61,8 @@ struct ResourceTable {
     std::size_t iconCount = 0;
     const ResourceImage* bitmaps = nullptr;
     std::size_t bitmapCount = 0;
+    const DialogTemplate* dialogs = nullptr;
+    std::size_t dialogCount = 0;
 };
 
 #define TQ6_RESOURCE_TABLE_SYMBOL "Tq6ResourceTable"

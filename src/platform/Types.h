@@ -43,7 +43,14 @@ constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
 constexpr DWORD WS_DISABLED = 0x08000000;
 constexpr DWORD WS_BORDER = 0x00800000;
+constexpr DWORD WS_GROUP = 0x00020000; // starts a group of controls (a radio group)
 constexpr DWORD WS_TABSTOP = 0x00010000;
+constexpr DWORD WS_POPUP = 0x80000000;
+constexpr DWORD WS_CAPTION = 0x00C00000;
+constexpr DWORD WS_SYSMENU = 0x00080000;
+constexpr DWORD WS_VSCROLL = 0x00200000;
+constexpr DWORD DS_MODALFRAME = 0x00000080;
+constexpr DWORD DS_CONTROL = 0x00000400;
 constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 constexpr DWORD WS_EX_CONTROLPARENT = 0x00010000;
 
@@ -64,6 +71,8 @@ constexpr UINT SWP_FRAMECHANGED = 0x0020;
 
 // Window messages.
 constexpr UINT WM_DESTROY = 0x0002;
+constexpr UINT WM_SETFOCUS = 0x0007;
+constexpr UINT WM_KILLFOCUS = 0x0008;
 constexpr UINT WM_SETTEXT = 0x000C;
 constexpr UINT WM_GETTEXT = 0x000D;
 constexpr UINT WM_GETTEXTLENGTH = 0x000E;
@@ -78,8 +87,15 @@ constexpr UINT WM_IME_CHAR = 0x0286; // a double-byte character from the input m
 constexpr UINT WM_PASTE = 0x0302;
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_COMMAND = 0x0111;
+constexpr UINT WM_SYSCOMMAND = 0x0112;
 constexpr UINT WM_MFC_INITCTRL = 0x0371; // to a control whose dialog resource has init data: its size, the data
 constexpr UINT WM_USER = 0x0400;
+
+// System commands.
+constexpr WPARAM SC_CLOSE = 0xF060;
+
+// The id of a control that no code addresses (labels, group boxes).
+constexpr int IDC_STATIC = -1;
 
 // Virtual keys.
 constexpr WPARAM VK_RETURN = 0x0D;
@@ -132,6 +148,7 @@ struct CREATESTRUCT {
 
 inline WORD LOWORD(std::uintptr_t value) { return static_cast<WORD>(value & 0xFFFF); }
 inline WORD HIWORD(std::uintptr_t value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }
+inline WPARAM MAKEWPARAM(WORD low, WORD high) { return static_cast<WPARAM>(low) | (static_cast<WPARAM>(high) << 16); }
 inline DWORD MAKELONG(WORD low, WORD high) { return static_cast<DWORD>(low) | static_cast<DWORD>(high) << 16; }
 
 // Exported from the platform library.

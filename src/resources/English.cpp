@@ -1,5 +1,6 @@
-// The English resource library of the plug-in (language 1033): the string table in English.
-#include "platform/Resources.h"
+// The English resource library of the plug-in (language 1033): the string table in English and the
+// dialog templates.
+#include "resources/PageTemplates.h"
 
 #include <iterator>
 
@@ -40,7 +41,8 @@ const ResourceString kStrings[] = {
         "would lose these settings of the opened project:" },
 };
 
-const ResourceTable kTable { kStrings, std::size(kStrings) };
+const ResourceTable kTable { kStrings, std::size(kStrings), nullptr, 0, nullptr, 0, nullptr, 0, PageTemplates::kDialogs,
+    std::size(PageTemplates::kDialogs) };
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // The plug-in's own resources, in Japanese (language 1041).
+#include "resources/PageTemplates.h"
 #include "resources/PluginImages.h"
 
 #include <iterator>
@@ -52,7 +53,7 @@ const ResourceVersionString kVersionStrings[] = {
 const ResourceTable& JapaneseResources()
 {
     static const ResourceTable table { kStrings, std::size(kStrings), kVersionStrings, std::size(kVersionStrings),
-        &PluginIcon(), 1, &PluginBitmapStrip(), 1 };
+        &PluginIcon(), 1, &PluginBitmapStrip(), 1, PageTemplates::kDialogs, std::size(PageTemplates::kDialogs) };
     return table;
 }
 

@@ -2,6 +2,7 @@
 
 #include "description/CKOVAPavinCheckBox.h"
 #include "description/CKOVAPavinComboBox.h"
+#include "description/CKOVAPavinRadioButton.h"
 #include "description/CKOVAPavinSpinBox.h"
 #include "description/XmlText.h"
 #include "platform/CButton.h"
@@ -155,6 +156,32 @@ TEST(ControlBinding, BindCheckBoxEnablesThenChecks)
         BindCheckBox(&button, *Parsed<CKOVAPavinCheckBox>(c.xml));
         EXPECT_EQ(recorder.Stop(), c.lines);
         EXPECT_EQ(button.SendMessage(BM_GETCHECK), c.check);
+    }
+}
+
+TEST(ControlBinding, BindCheckBoxTakesARadioButtonsDescriptionAlike)
+{
+    struct Case {
+        const char* xml;
+        Lines lines;
+        int check;
+    };
+    const Case cases[] = {
+        { R"(<RadioButton checked="true" data="1"/>)", { "radio BM_SETCHECK 1 0 [radio+]" }, BST_CHECKED },
+        { R"(<RadioButton enable="false" data="2"/>)", { "radio BM_SETCHECK 0 0 [radio-]" }, BST_UNCHECKED },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        Recorder recorder;
+        Dialog dialog;
+        RecordedControl<CButton> radio("radio", recorder);
+        ASSERT_TRUE(radio.Create("BUTTON", "", WS_CHILD | WS_DISABLED, RECT {}, &dialog.window, 1));
+        recorder.Watch("radio", radio.GetSafeHwnd());
+
+        recorder.Start();
+        BindCheckBox(&radio, *Parsed<CKOVAPavinRadioButton>(c.xml));
+        EXPECT_EQ(recorder.Stop(), c.lines);
+        EXPECT_EQ(radio.SendMessage(BM_GETCHECK), c.check);
     }
 }
 

@@ -193,7 +193,8 @@ TEST_F(PluginApiTest, PageRequestsOutsideTheListTouchNothing)
     EXPECT_STREQ(title, "untouched");
     EXPECT_EQ(plugin.table->onHostMessage(RequestPageInfo, -1, &info), 0);
     EXPECT_EQ(plugin.table->onHostMessage(RequestActivatePage, 99, nullptr), 1);
-    EXPECT_EQ(plugin.table->onHostMessage(RequestSaveActivePage, 0, nullptr), 0);
+    // The active index stays at its start, 0, which names the core page: the store reaches it.
+    EXPECT_EQ(plugin.table->onHostMessage(RequestSaveActivePage, 0, nullptr), 1);
     PageCommand command {};
     EXPECT_EQ(plugin.table->onHostMessage(RequestPageCommand, 99, &command), 0);
     MemUsageInfo item { "untouched", 5 };

@@ -75,7 +75,7 @@ save_keeps_links_mode_and_owner)
     [ "$(entries "$work")" -eq 3 ] || fail "a temporary file was left behind: $(ls -A "$work")"
     ;;
 backslash_separates)
-    expect_run 'save: 1\nopen: 0\n' "$host" -e new -e "save $work\\project.qpx" -e "open $work/project.qpx"
+    expect_run 'save: 1\nadd 14 _ddr_m_systick name=SysTick ext=1 intno=15\nopen: 0\n' "$host" -e new -e "save $work\\project.qpx" -e "open $work/project.qpx"
     [ "$(entries "$work")" -eq 1 ] || fail "not saved as $work/project.qpx: $(ls -A "$work")"
     ;;
 saved_xml_opens_as_a_page)

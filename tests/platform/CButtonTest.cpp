@@ -46,3 +46,49 @@ TEST(CButton, WithoutWindowIsUnchecked)
     button.SetCheck(BST_CHECKED);
     EXPECT_EQ(button.GetCheck(), BST_UNCHECKED);
 }
+
+TEST(CButton, AClickDoesWhatTheStyleSaysThenTellsTheParent)
+{
+    ControlParent parent;
+    CButton check;
+    CButton push;
+    ASSERT_TRUE(check.Create("BUTTON", "Use", WS_CHILD | BS_AUTOCHECKBOX, RECT {}, &parent, 100));
+    ASSERT_TRUE(push.Create("BUTTON", "OK", WS_CHILD | BS_PUSHBUTTON, RECT {}, &parent, 101));
+    check.SendMessage(BM_CLICK);
+    EXPECT_EQ(check.GetCheck(), BST_CHECKED);
+    check.SendMessage(BM_CLICK);
+    EXPECT_EQ(check.GetCheck(), BST_UNCHECKED);
+    push.SendMessage(BM_CLICK);
+    EXPECT_EQ(push.GetCheck(), BST_UNCHECKED);
+    const std::vector<ControlParent::Notification> expected { { 100, BN_CLICKED }, { 100, BN_CLICKED },
+        { 101, BN_CLICKED } };
+    EXPECT_EQ(parent.Received(), expected);
+}
+
+TEST(CButton, AClickOnAnAutoRadioButtonUnchecksOnlyItsGroup)
+{
+    ControlParent parent;
+    CButton radios[5];
+    const DWORD styles[5] = { WS_GROUP, 0, 0, WS_GROUP, 0 }; // groups 0-2 and 3-4
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(
+            radios[i].Create("BUTTON", "", WS_CHILD | BS_AUTORADIOBUTTON | styles[i], RECT {}, &parent, 200 + i));
+        radios[i].SetCheck(BST_CHECKED);
+    }
+    radios[1].SendMessage(BM_CLICK);
+    const int expected[5] = { BST_UNCHECKED, BST_CHECKED, BST_UNCHECKED, BST_CHECKED, BST_CHECKED };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(radios[i].GetCheck(), expected[i]);
+    }
+}
+
+TEST(CButton, ADisabledButtonTakesNoClick)
+{
+    ControlParent parent;
+    CButton check;
+    ASSERT_TRUE(check.Create("BUTTON", "Use", WS_CHILD | WS_DISABLED | BS_AUTOCHECKBOX, RECT {}, &parent, 100));
+    check.SendMessage(BM_CLICK);
+    EXPECT_EQ(check.GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(parent.Notifications(), 0);
+}

@@ -3,6 +3,7 @@
 #include "platform/ControlParent.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 TEST(CEdit, LimitTextAndZeroForTheLargest)
 {
@@ -38,5 +39,31 @@ TEST(CEdit, TextSetByTheProgramIsNotCut)
     CString text;
     edit.GetWindowText(text);
     EXPECT_STREQ(text, "123456");
-    EXPECT_EQ(parent.Notifications(), 0);
+    EXPECT_EQ(parent.Notifications(), 1); // EN_CHANGE, as for any text set by the program
+}
+
+TEST(CEdit, TheFocusLeavingTellsTheParent)
+{
+    ControlParent parent;
+    CEdit first;
+    CEdit second;
+    ASSERT_TRUE(first.Create("EDIT", "", WS_CHILD, RECT {}, &parent, 201));
+    ASSERT_TRUE(second.Create("EDIT", "", WS_CHILD, RECT {}, &parent, 202));
+    SetFocus(first.GetSafeHwnd());
+    SetFocus(second.GetSafeHwnd());
+    SetFocus(nullptr);
+    EXPECT_EQ(GetFocus(), nullptr);
+    const std::vector<ControlParent::Notification> expected { { 201, EN_SETFOCUS }, { 201, EN_KILLFOCUS },
+        { 202, EN_SETFOCUS }, { 202, EN_KILLFOCUS } };
+    EXPECT_EQ(parent.Received(), expected);
+}
+
+TEST(CEdit, ADestroyedEditLosesTheFocus)
+{
+    ControlParent parent;
+    auto edit = std::make_unique<CEdit>();
+    ASSERT_TRUE(edit->Create("EDIT", "", WS_CHILD, RECT {}, &parent, 201));
+    SetFocus(edit->GetSafeHwnd());
+    edit.reset();
+    EXPECT_EQ(GetFocus(), nullptr);
 }

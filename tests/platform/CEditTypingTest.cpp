@@ -94,10 +94,11 @@ TEST_F(EditTyping, ControlCharactersAndLoneBytesInsertNothing)
 {
     Make(0, "");
     edit.SetWindowText("ab");
+    const int notifiedOfTheText = parent.Notifications();
     for (WPARAM character : { 0x01u, 0x0Du, 0x1Bu, 0x7Fu, 0x81u, 0xA0u, 0xFDu })
         edit.SendMessage(WM_CHAR, character);
     EXPECT_EQ(Text(), "ab");
-    EXPECT_EQ(parent.Notifications(), 0);
+    EXPECT_EQ(parent.Notifications(), notifiedOfTheText) << "typing that changes nothing tells the parent nothing";
 }
 
 TEST_F(EditTyping, TheInputMethodInsertsADoubleByteCharacterWhole)

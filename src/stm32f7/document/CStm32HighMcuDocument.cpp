@@ -50,6 +50,11 @@ void CStm32HighMcuDocument::Reset()
     m_memUsage.Clear();
 }
 
+LRESULT CStm32HighMcuDocument::SendHostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_host->SendHostMessage(message, wParam, lParam);
+}
+
 bool CStm32HighMcuDocument::LoadDescription(const std::string& path)
 {
     m_settings.SetChipName(m_host->ChipIdentity().name);

@@ -113,6 +113,8 @@ public:
 
     const CStm32HighMcuSettings& Settings() const { return m_settings; }
     CStm32HighMcuConfigs& Configs() { return m_configs; }
+    // Sends a message to the host's main frame (a page's kernel-object announcement) and returns its result.
+    LRESULT SendHostMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     // The string-table text in the plug-in's current language.

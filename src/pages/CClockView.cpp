@@ -1,0 +1,66 @@
+#include "pages/CClockView.h"
+
+#include "stm32f7/document/CStm32HighMcuDocument.h"
+
+namespace {
+
+constexpr UINT kFormTemplate = 139;
+constexpr int kSheetMarker = 1009;
+constexpr int kSheetOffset = 7; // the sheet's left edge lies this far left of the marker
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CClockView, GUI::CKOVApFormView)
+
+BEGIN_MESSAGE_MAP(CClockView, GUI::CKOVApFormView)
+END_MESSAGE_MAP()
+
+CClockView::CClockView()
+    : CKOVApFormView(kFormTemplate)
+{
+}
+
+void CClockView::OnInitialUpdate()
+{
+    CKOVApFormView::OnInitialUpdate();
+    if (!m_sheetCreated)
+        CreateSheet();
+    SetupFromDescription();
+    LoadFromConfig();
+}
+
+void CClockView::CreateSheet()
+{
+    // The page finds its description through the view's document, which it has before its window.
+    m_page.SetDocument(dynamic_cast<CStm32HighMcuDocument*>(GetDocument()));
+    m_sheet.AddPage(&m_page);
+    m_sheet.Create(this, WS_CHILD | WS_VISIBLE, 0);
+    if (CWnd* marker = GetDlgItem(kSheetMarker)) {
+        RECT place;
+        marker->GetWindowRect(&place);
+        ScreenToClient(&place);
+        m_sheet.SetWindowPos(nullptr, place.left - kSheetOffset, place.top, place.right - place.left,
+            place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    m_sheetCreated = true;
+}
+
+void CClockView::SetupFromDescription()
+{
+    if (auto* document = dynamic_cast<CStm32HighMcuDocument*>(GetDocument()))
+        document->Configs().clock.Calculate();
+}
+
+void CClockView::LoadFromConfig()
+{
+    m_sheet.LoadAllPages();
+    UpdateEnables();
+}
+
+void CClockView::SaveToConfig() { m_sheet.SaveAllPages(); }
+
+void CClockView::UpdateEnables()
+{
+    m_sheet.EnableWindow(TRUE);
+    m_sheet.EnableAllPages();
+}

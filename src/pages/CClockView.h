@@ -1,0 +1,31 @@
+// CClockView: the clock page, a form that holds a property sheet with the clock-tree page.
+#pragma once
+
+#include "gui/CKOVApFormView.h"
+#include "gui/CKOVApPropertySheet.h"
+#include "pages/CPageClockSystem.h"
+
+class CClockView : public GUI::CKOVApFormView {
+    DECLARE_DYNCREATE(CClockView)
+
+public:
+    CClockView();
+
+    void OnInitialUpdate() override;
+    void SaveToConfig() override;
+    void LoadFromConfig() override;
+    // Recomputes the clock model from its own settings; the page binds the description itself.
+    void SetupFromDescription() override;
+    void UpdateEnables() override;
+
+    // Creates the sheet with its page where the template's marker is; once.
+    void CreateSheet();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool m_sheetCreated = false;
+    GUI::CKOVApPropertySheet m_sheet;
+    CPageClockSystem m_page;
+};

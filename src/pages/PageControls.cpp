@@ -1,0 +1,55 @@
+#include "pages/PageControls.h"
+
+#include "description/CKOVAPavinComboBox.h"
+#include "description/ValueText.h"
+#include "platform/CComboBox.h"
+
+#include <sstream>
+
+namespace {
+
+template <typename Number> Number ReadNumber(const std::string& text)
+{
+    std::istringstream stream(text);
+    Number value = 0;
+    return stream >> value ? value : 0;
+}
+
+} // namespace
+
+std::string TrimmedText(const CWnd& control)
+{
+    CString text;
+    control.GetWindowText(text);
+    return std::string(PAVIN::TrimWhiteSpace(text.Str()));
+}
+
+std::int32_t ReadInt(const CWnd& control) { return ReadNumber<std::int32_t>(TrimmedText(control)); }
+
+std::uint32_t ReadUnsigned(const CWnd& control) { return ReadNumber<std::uint32_t>(TrimmedText(control)); }
+
+std::int32_t ReadSelectedText(const CComboBox& combo)
+{
+    int selection = combo.GetCurSel();
+    if (selection < 0)
+        return 0;
+    CString text;
+    combo.GetLBText(selection, text);
+    return ReadNumber<std::int32_t>(text.Str());
+}
+
+void SelectByData(CComboBox& combo, const PAVIN::CKOVAPavinComboBox* description, std::uint32_t value)
+{
+    std::size_t found = description ? description->FindItemByData(value) : 0;
+    if (!description || found >= description->Items().size())
+        found = 0;
+    combo.SetCurSel(static_cast<int>(found));
+}
+
+std::optional<std::int32_t> SelectedValue(const CComboBox& combo, const PAVIN::CKOVAPavinComboBox* description)
+{
+    int selection = combo.GetCurSel();
+    if (!description || selection < 0 || static_cast<std::size_t>(selection) >= description->Items().size())
+        return std::nullopt;
+    return PAVIN::GetItemInt(description->Items()[static_cast<std::size_t>(selection)]);
+}
