@@ -5,6 +5,8 @@
 
 #include "platform/CEdit.h"
 
+#include <chrono>
+
 namespace {
 
 const char* const kChip = "STM32F746NG";
@@ -103,17 +105,18 @@ void AddPageBenchmarks(BenchSuite& suite)
     PluginHost& host = suite.host;
     for (const PageKind& kind : kPages) {
         const std::string name = std::string("activate/") + kind.label + "/" + kChip;
-        suite.registry.Add(name, [&host, kind](benchmark::State& state) {
+        // Each iteration first shows another page, as the user's click comes from one.
+        suite.registry.AddTimedByBody(name, [&host, kind](benchmark::State& state) {
             const int page = StartOnPage(state, host, kind.view);
             const int before = page < 0 ? -1 : FindPage(host, kind.before);
             if (page < 0 || !Require(state, before >= 0, std::string("no page of ") + kind.before))
                 return;
             const int boxes = BoxCount();
             for (auto _ : state) {
-                state.PauseTiming();
                 Activate(host, before);
-                state.ResumeTiming();
+                const auto start = std::chrono::steady_clock::now();
                 Activate(host, page);
+                state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             }
             Quiet(state, host, boxes);
         });
