@@ -41,3 +41,4 @@ void AddProjectBenchmarks(BenchSuite& suite);
 void AddParamBenchmarks(BenchSuite& suite);
 void AddValidateBenchmarks(BenchSuite& suite);
 void AddGenerateBenchmarks(BenchSuite& suite);
+void AddPageBenchmarks(BenchSuite& suite);

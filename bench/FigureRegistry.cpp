@@ -8,6 +8,14 @@ void FigureRegistry::Add(const std::string& name, Body body, int operations)
         ->Unit(benchmark::kMicrosecond);
 }
 
+void FigureRegistry::AddTimedByBody(const std::string& name, Body body)
+{
+    m_operations[name] = 1;
+    benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) { body(state); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+}
+
 void FigureRegistry::AddFigure(const std::string& name, const std::string& floor)
 {
     m_figures.push_back({ name, floor });

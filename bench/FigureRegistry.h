@@ -21,6 +21,10 @@ public:
     // A benchmark in wall-clock time; one iteration does `operations` of what it measures, and its figure
     // is the iteration's time divided by that.
     void Add(const std::string& name, Body body, int operations = 1);
+    // A benchmark whose body times each iteration itself with SetIterationTime, in wall-clock time: for
+    // an operation that needs work before it in every iteration, which PauseTiming would leave partly
+    // in the time (it reads the process's CPU clock, a system call, on each side).
+    void AddTimedByBody(const std::string& name, Body body);
     // The figure of benchmark NAME, read against benchmark FLOOR (which may serve several figures).
     void AddFigure(const std::string& name, const std::string& floor);
 

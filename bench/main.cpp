@@ -105,6 +105,7 @@ int main(int argc, char** argv)
         AddParamBenchmarks(suite);
         AddValidateBenchmarks(suite);
         AddGenerateBenchmarks(suite);
+        AddPageBenchmarks(suite);
 
         const int reportOutput = KeepStandardOutputForTheReport();
         __gnu_cxx::stdio_filebuf<char> reportBuffer(reportOutput, std::ios::out);

@@ -6,17 +6,6 @@
 
 #include <sstream>
 
-namespace {
-
-template <typename Number> Number ReadNumber(const std::string& text)
-{
-    std::istringstream stream(text);
-    Number value = 0;
-    return stream >> value ? value : 0;
-}
-
-} // namespace
-
 std::string TrimmedText(const CWnd& control)
 {
     CString text;
@@ -24,9 +13,16 @@ std::string TrimmedText(const CWnd& control)
     return std::string(PAVIN::TrimWhiteSpace(text.Str()));
 }
 
-std::int32_t ReadInt(const CWnd& control) { return ReadNumber<std::int32_t>(TrimmedText(control)); }
+// The description's reader of decimal numbers reads them as a stream does, without making a stream: the
+// clock page reads eight numbers at every keystroke.
+std::int32_t ReadInt(const CWnd& control) { return PAVIN::ParseIntRadix(TrimmedText(control), 10); }
 
-std::uint32_t ReadUnsigned(const CWnd& control) { return ReadNumber<std::uint32_t>(TrimmedText(control)); }
+std::uint32_t ReadUnsigned(const CWnd& control)
+{
+    std::istringstream stream(TrimmedText(control));
+    std::uint32_t value = 0;
+    return stream >> value ? value : 0;
+}
 
 std::int32_t ReadSelectedText(const CComboBox& combo)
 {
@@ -35,7 +31,7 @@ std::int32_t ReadSelectedText(const CComboBox& combo)
         return 0;
     CString text;
     combo.GetLBText(selection, text);
-    return ReadNumber<std::int32_t>(text.Str());
+    return PAVIN::ParseIntRadix(text.Str(), 10);
 }
 
 void SelectByData(CComboBox& combo, const PAVIN::CKOVAPavinComboBox* description, std::uint32_t value)

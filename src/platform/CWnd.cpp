@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -20,13 +21,22 @@ struct WindowRecord {
     std::unique_ptr<CWnd> plainObject; // the stand-in object of a window that has none of its own
     std::unique_ptr<WindowClassData> classData;
     RECT rect;
+    // The class procedure as found at the registry's classes generation, so that a message need not
+    // look the class name up (null when the class was not registered then).
+    WindowClassProc procedure = nullptr;
+    std::uint64_t procedureGeneration = 0;
 };
 
 struct WindowRegistry {
-    std::map<HWND, std::unique_ptr<WindowRecord>> windows;
+    // Hashed: every message looks its window up, often several times, among a thousand and more.
+    std::unordered_map<HWND, std::unique_ptr<WindowRecord>> windows;
     std::map<std::string, WindowClassProc> classes;
+    std::uint64_t classesGeneration = 1; // changes with every registration
     std::uintptr_t lastHandle = 0;
     HWND focus = nullptr;
+    // The window last found and its record: a message looks its window up several times in a row.
+    HWND lastFound = nullptr;
+    WindowRecord* lastFoundRecord = nullptr;
 };
 
 // Never destroyed: libraries unloaded at exit still reach it from their own shut-down.
@@ -38,16 +48,28 @@ WindowRegistry& Registry()
 
 WindowRecord* Find(HWND window)
 {
-    auto found = Registry().windows.find(window);
-    return found == Registry().windows.end() ? nullptr : found->second.get();
+    WindowRegistry& registry = Registry();
+    if (window && window == registry.lastFound)
+        return registry.lastFoundRecord;
+    auto found = registry.windows.find(window);
+    if (found == registry.windows.end())
+        return nullptr;
+    registry.lastFound = window;
+    registry.lastFoundRecord = found->second.get();
+    return registry.lastFoundRecord;
 }
 
 LRESULT CallClassProcedure(WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto procedure = Registry().classes.find(record.className);
-    if (procedure == Registry().classes.end())
+    WindowRegistry& registry = Registry();
+    if (record.procedureGeneration != registry.classesGeneration) {
+        auto found = registry.classes.find(record.className);
+        record.procedure = found == registry.classes.end() ? nullptr : found->second;
+        record.procedureGeneration = registry.classesGeneration;
+    }
+    if (!record.procedure)
         return 0;
-    return procedure->second(record.handle, message, wParam, lParam);
+    return record.procedure(record.handle, message, wParam, lParam);
 }
 
 LRESULT DefaultProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -110,6 +132,10 @@ void DestroyTree(HWND window)
     }
     if (Registry().focus == window)
         Registry().focus = nullptr;
+    if (Registry().lastFound == window) {
+        Registry().lastFound = nullptr;
+        Registry().lastFoundRecord = nullptr;
+    }
     auto owned = std::move(Registry().windows[window]);
     Registry().windows.erase(window);
     CWnd* object = owned->object;
@@ -147,6 +173,7 @@ HWND NewWindow(const CREATESTRUCT& cs, CWnd* object)
 void RegisterWindowClass(const char* className, WindowClassProc procedure)
 {
     Registry().classes[className ? className : ""] = procedure;
+    ++Registry().classesGeneration;
 }
 
 WindowClassData::~WindowClassData() = default;

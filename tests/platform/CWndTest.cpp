@@ -80,3 +80,36 @@ TEST(CWnd, EnableAndStyles)
     EXPECT_TRUE(window.ModifyStyleEx(0, WS_EX_CLIENTEDGE));
     EXPECT_EQ(window.GetExStyle() & WS_EX_CLIENTEDGE, WS_EX_CLIENTEDGE);
 }
+
+TEST(CWnd, AWindowJustAskedAboutIsUnknownOnceDestroyed)
+{
+    CWnd window;
+    ASSERT_TRUE(window.Create(nullptr, "text", 0, RECT {}, nullptr, 0));
+    HWND handle = window.GetSafeHwnd();
+    EXPECT_EQ(SendMessage(handle, WM_GETTEXTLENGTH), 4);
+    EXPECT_TRUE(window.DestroyWindow());
+    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_EQ(SendMessage(handle, WM_GETTEXTLENGTH), 0);
+}
+
+namespace {
+
+constexpr UINT kClassQuery = WM_USER + 1;
+
+LRESULT FirstProcedure(HWND, UINT message, WPARAM, LPARAM) { return message == kClassQuery ? 1 : 0; }
+
+LRESULT SecondProcedure(HWND, UINT message, WPARAM, LPARAM) { return message == kClassQuery ? 2 : 0; }
+
+} // namespace
+
+TEST(CWnd, AWindowGetsTheProcedureItsClassHasAtEachMessage)
+{
+    HWND window = CreateWindowEx(0, "tq6-late-class", "", 0, RECT {}, nullptr, 0);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(SendMessage(window, kClassQuery), 0); // no procedure yet
+    RegisterWindowClass("tq6-late-class", FirstProcedure);
+    EXPECT_EQ(SendMessage(window, kClassQuery), 1);
+    RegisterWindowClass("tq6-late-class", SecondProcedure);
+    EXPECT_EQ(SendMessage(window, kClassQuery), 2);
+    CWnd::FromHandle(window)->DestroyWindow();
+}
