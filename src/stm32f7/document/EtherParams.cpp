@@ -81,6 +81,9 @@ const ParamRow<EtherSource> kEtherRows[] = {
 bool CStm32HighMcuDocument::GetEtherParam(
     const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value)
 {
+    // Every query that the providers before this one leave passes here: copy a channel only for a name of ours.
+    if (!FindParamRow(kEtherRows, name))
+        return false;
     // A copy: the setter changes the channels while the answer is made.
     const CEthernet channel = index >= 0 && static_cast<std::size_t>(index) < m_configs.ethernets.size()
         ? m_configs.ethernets[static_cast<std::size_t>(index)]

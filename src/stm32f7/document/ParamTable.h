@@ -91,26 +91,28 @@ private:
     std::array<Slot, SlotCount()> m_slots {};
 };
 
-// Answers from the row of the name or its alias, compared exactly; false when no row has it or the
-// row leaves it unanswered.
+// The row of the name or its alias, compared exactly, as a scan in table order finds it; null when none.
+template <typename Source, std::size_t Count>
+const ParamRow<Source>* FindParamRow(const ParamRow<Source> (&rows)[Count], const char* name)
+{
+    if (!name)
+        return nullptr;
+    // One index per instantiation; another table of the same source and size is scanned.
+    static const ParamIndex<Source, Count> index(rows);
+    if (index.IsFor(rows))
+        return index.Find(name);
+    for (const ParamRow<Source>& row : rows) {
+        if (std::strcmp(row.name, name) == 0 || (row.alias && std::strcmp(row.alias, name) == 0))
+            return &row;
+    }
+    return nullptr;
+}
+
+// Answers from the row of the name or its alias; false when no row has it or the row leaves it unanswered.
 template <typename Source, std::size_t Count>
 bool AnswerFromTable(
     const ParamRow<Source> (&rows)[Count], const char* name, const Source& source, const ParamAnswer& answer)
 {
-    if (!name)
-        return false;
-    // One index per instantiation; another table of the same source and size is scanned.
-    static const ParamIndex<Source, Count> index(rows);
-    const ParamRow<Source>* found = nullptr;
-    if (index.IsFor(rows)) {
-        found = index.Find(name);
-    } else {
-        for (const ParamRow<Source>& row : rows) {
-            if (std::strcmp(row.name, name) == 0 || (row.alias && std::strcmp(row.alias, name) == 0)) {
-                found = &row;
-                break;
-            }
-        }
-    }
+    const ParamRow<Source>* found = FindParamRow(rows, name);
     return found && found->answer(source, answer);
 }
