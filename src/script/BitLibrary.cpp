@@ -21,14 +21,20 @@ std::int32_t ToSigned(std::uint32_t value)
 // give -2147483648, as the host platform's conversion of them does.
 std::int32_t Reduce(double number)
 {
-    double x = std::fmod(number, kModulus);
+    const double x = std::fmod(number, kModulus); // exact, with the sign of the number
     if (std::isnan(x))
         return INT32_MIN;
+    // Moved by 2^32 in floating point, a remainder just above 2147483647 would round away the low bits of
+    // its fraction, so the whole part moves as an integer and the fraction then decides the truncation of
+    // the moved value toward zero.
+    const double whole = std::trunc(x);
+    const bool fractional = x != whole;
+    auto result = static_cast<std::int64_t>(whole); // |whole| < 2^32
     if (x > 2147483647.0)
-        x = x - 4294967295.0 - 1.0;
+        result = result - 4294967296 + (fractional ? 1 : 0);
     else if (x < -2147483648.0)
-        x = x + 4294967295.0 + 1.0;
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(x)); // now within [-2^31, 2^31)
+        result = result + 4294967296 - (fractional ? 1 : 0);
+    return static_cast<std::int32_t>(result); // now within [-2^31, 2^31)
 }
 
 std::int32_t Operand(lua_State* state, int argument) { return Reduce(luaL_checknumber(state, argument)); }
