@@ -70,8 +70,8 @@ struct PageWorld {
     std::unique_ptr<CStm32HighMcuDocument> document;
 };
 
-// The configuration of a new project of the description, as the document makes it.
-void NewProject(CStm32HighMcuDocument& document)
+// The document's configuration made that of a new project of its description, as ProjectFiles.h makes one.
+void ResetToNewProject(CStm32HighMcuDocument& document)
 {
     document.Configs().SetProjectChip(kProjectChip);
     document.Configs().Reset();
@@ -103,7 +103,7 @@ void LoadAndStorePages(PageWorld& world, int otherPort)
 }
 
 // What the document's save writes into a fresh project file at the path.
-std::string SavedBytes(CStm32HighMcuDocument& document, const std::string& path)
+std::string DocumentSavedBytes(CStm32HighMcuDocument& document, const std::string& path)
 {
     BoxCounter boxes;
     WriteFileBytes(path, kFreshProject);
@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteFileBytes(path, InputText(data, size));
 
     BoxCounter boxes; // a box of a refused file or of a page is answered, never waited on
-    NewProject(document);
+    ResetToNewProject(document);
     document.LoadProject(path);
     LoadAndStorePages(world, otherPort);
 
@@ -148,16 +148,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(ReadFileBytes(first) == kFreshProject, "a refused save changed the file");
         return 0;
     }
-    const std::string saved = SavedBytes(document, first);
+    const std::string saved = DocumentSavedBytes(document, first);
 
-    NewProject(document);
+    ResetToNewProject(document);
     {
         BoxCounter loadBoxes;
         FUZZ_CHECK(document.LoadProject(first) && loadBoxes.Count() == 0,
             "the saved project does not load: " + loadBoxes.Texts());
     }
     LoadAndStorePages(world, otherPort);
-    const std::string again = SavedBytes(document, second);
+    const std::string again = DocumentSavedBytes(document, second);
     FUZZ_CHECK(again == saved,
         "the pages' load and store over a saved project change what it saves, from " + Difference(saved, again));
     return 0;
