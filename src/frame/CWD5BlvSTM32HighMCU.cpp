@@ -10,6 +10,7 @@
 #include "pages/CClockView.h"
 #include "pages/CCoreView.h"
 #include "pages/CGpioView.h"
+#include "pages/CUartView.h"
 #include "platform/CFrameWnd.h"
 #include "platform/Images.h"
 #include "platform/MessageBox.h"
@@ -32,6 +33,7 @@ constexpr UINT kDescriptionFileErrorString = 112;
 constexpr std::size_t kPageTitleLimit = 254;
 constexpr UINT kCorePageTitle = 104;
 constexpr UINT kClockPageTitle = 105;
+constexpr UINT kUsartPageTitle = 106;
 constexpr UINT kGpioPageTitle = 108;
 
 std::string TextOrEmpty(const char* text) { return text ? text : ""; }
@@ -356,13 +358,16 @@ bool CWD5BlvSTM32HighMCU::CheckExtra(std::uint32_t word) { return m_document->Ch
 
 int CWD5BlvSTM32HighMCU::ReservedQuery(std::uint32_t, std::uint32_t) { return 0; }
 
-bool CWD5BlvSTM32HighMCU::BuildPages()
+bool CWD5BlvSTM32HighMCU::BuildPages() { return BuildPagesWith(RUNTIME_CLASS(CUartView)); }
+
+bool CWD5BlvSTM32HighMCU::BuildPagesWith(const CRuntimeClass* uartPageClass)
 {
     m_formManager.SetFrame(m_hostMainFrame);
     auto* settings = dynamic_cast<const CStm32HighMcuSettings*>(m_document->GetSettings());
     // The register image has ports A to K; a description that claims more gets no page past K.
     const int ports
         = std::min(settings ? settings->GetPeripheralCount("port") : 0, static_cast<int>(CGpioCtrl::kPortCount));
+    const int usarts = settings ? settings->GetPeripheralCount("usart") : 0;
     CKOVApStaticModuleResource resources;
     try {
         auto title = [](UINT id) {
@@ -379,6 +384,13 @@ bool CWD5BlvSTM32HighMCU::BuildPages()
             portTitle.Format("%s%c", gpio.Str().c_str(), 'A' + port);
             context.instance = port;
             m_formManager.CreateForm(&context, portTitle, RUNTIME_CLASS(CGpioView), 3, 3);
+        }
+        const CString usart = title(kUsartPageTitle);
+        for (int channel = 0; channel < usarts; ++channel) {
+            CString channelTitle;
+            channelTitle.Format("%s%d", usart.Str().c_str(), channel + 1);
+            context.instance = channel;
+            m_formManager.CreateForm(&context, channelTitle, uartPageClass, 2, 2);
         }
     } catch (const std::exception& exception) {
         AfxMessageBox(exception.what(), MB_OK); // the frame's own report of what stopped the pages

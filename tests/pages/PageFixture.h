@@ -35,9 +35,10 @@ struct ObjectMessage {
 
 class PageHost final : public DocumentHost {
 public:
-    PageHost(std::string chip, std::vector<ObjectMessage>& messages)
+    PageHost(std::string chip, std::vector<ObjectMessage>& messages, int cpuId = 746)
         : m_chip(std::move(chip))
         , m_messages(messages)
+        , m_cpuId(cpuId)
     {
     }
     ProjectChip ChipIdentity() const override { return { "Maker", m_chip, "-" }; }
@@ -46,7 +47,7 @@ public:
     std::string LoadResourceString(UINT) const override { return {}; }
     std::string PluginDirectory() const override { return {}; }
     std::string ExpandPath(const std::string& path) const override { return path; }
-    int CpuId() const override { return 746; }
+    int CpuId() const override { return m_cpuId; }
     std::string CoreName() const override { return "Cortex-M7"; }
     CKOVApApp* HostConnection() override { return nullptr; }
     LRESULT SendHostMessage(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -59,6 +60,7 @@ public:
 private:
     std::string m_chip;
     std::vector<ObjectMessage>& m_messages;
+    int m_cpuId;
 };
 
 class PageFixture : public ::testing::Test {
@@ -81,12 +83,13 @@ public:
     }
 
     // The document of the chip's description; the chip name is what the description's chip element names.
-    void Load(const std::string& description, const std::string& chip)
+    void Load(const std::string& description, const std::string& chip, int cpuId = 746)
     {
-        m_document = std::make_unique<CStm32HighMcuDocument>(std::make_unique<PageHost>(chip, messages));
+        m_document = std::make_unique<CStm32HighMcuDocument>(std::make_unique<PageHost>(chip, messages, cpuId));
         ASSERT_TRUE(m_document->LoadDescription(description)) << description;
     }
     CStm32HighMcuConfigs& Configs() { return m_document->Configs(); }
+    CStm32HighMcuDocument& Document() { return *m_document; }
 
     // The page registered as the plug-in registers it: created, attached, set up once and hidden.
     template <typename Page> Page* Create(int instance = 0)
