@@ -9,6 +9,7 @@
 #include "gui/CKOVApFormView.h"
 #include "pages/CClockView.h"
 #include "pages/CCoreView.h"
+#include "pages/CDspLogView.h"
 #include "pages/CGpioView.h"
 #include "pages/CUartView.h"
 #include "platform/CFrameWnd.h"
@@ -35,6 +36,7 @@ constexpr UINT kCorePageTitle = 104;
 constexpr UINT kClockPageTitle = 105;
 constexpr UINT kUsartPageTitle = 106;
 constexpr UINT kGpioPageTitle = 108;
+constexpr UINT kTracePageTitle = 110;
 
 std::string TextOrEmpty(const char* text) { return text ? text : ""; }
 
@@ -368,6 +370,7 @@ bool CWD5BlvSTM32HighMCU::BuildPagesWith(const CRuntimeClass* uartPageClass)
     const int ports
         = std::min(settings ? settings->GetPeripheralCount("port") : 0, static_cast<int>(CGpioCtrl::kPortCount));
     const int usarts = settings ? settings->GetPeripheralCount("usart") : 0;
+    const int timers = settings ? settings->GetPeripheralCount("tmr") : 0;
     CKOVApStaticModuleResource resources;
     try {
         auto title = [](UINT id) {
@@ -392,6 +395,9 @@ bool CWD5BlvSTM32HighMCU::BuildPagesWith(const CRuntimeClass* uartPageClass)
             context.instance = channel;
             m_formManager.CreateForm(&context, channelTitle, uartPageClass, 2, 2);
         }
+        context.instance = 0;
+        if (timers > 0)
+            m_formManager.CreateForm(&context, title(kTracePageTitle), RUNTIME_CLASS(CDspLogView), 8, 8);
     } catch (const std::exception& exception) {
         AfxMessageBox(exception.what(), MB_OK); // the frame's own report of what stopped the pages
         return false;

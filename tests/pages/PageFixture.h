@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gui/CKOVApFormManager.h"
+#include "hostapi/KernelObjectImage.h"
 #include "gui/CKOVApFormView.h"
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
@@ -30,7 +31,8 @@ inline std::string BundledChip(const std::string& chip)
 struct ObjectMessage {
     UINT message;
     WPARAM kind;
-    LPARAM record;
+    LPARAM record; // valid only during the message
+    std::string name; // the record's name, read in place as the host reads it
 };
 
 class PageHost final : public DocumentHost {
@@ -53,7 +55,8 @@ public:
     LRESULT SendHostMessage(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == HostMsgAddKernelObject || message == HostMsgRemoveKernelObject)
-            m_messages.push_back({ message, wParam, lParam });
+            m_messages.push_back({ message, wParam, lParam,
+                Kernel::Image::ReadText(reinterpret_cast<const void*>(lParam), Kernel::Image::Base::kName) });
         return 0;
     }
 
