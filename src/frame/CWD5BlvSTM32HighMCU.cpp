@@ -10,6 +10,7 @@
 #include "pages/CClockView.h"
 #include "pages/CCoreView.h"
 #include "pages/CDspLogView.h"
+#include "pages/CEtherView.h"
 #include "pages/CGpioView.h"
 #include "pages/CUartView.h"
 #include "platform/CFrameWnd.h"
@@ -36,6 +37,7 @@ constexpr UINT kCorePageTitle = 104;
 constexpr UINT kClockPageTitle = 105;
 constexpr UINT kUsartPageTitle = 106;
 constexpr UINT kGpioPageTitle = 108;
+constexpr UINT kEthernetPageTitle = 109;
 constexpr UINT kTracePageTitle = 110;
 
 std::string TextOrEmpty(const char* text) { return text ? text : ""; }
@@ -371,6 +373,9 @@ bool CWD5BlvSTM32HighMCU::BuildPagesWith(const CRuntimeClass* uartPageClass)
         = std::min(settings ? settings->GetPeripheralCount("port") : 0, static_cast<int>(CGpioCtrl::kPortCount));
     const int usarts = settings ? settings->GetPeripheralCount("usart") : 0;
     const int timers = settings ? settings->GetPeripheralCount("tmr") : 0;
+    const int ethernets = settings ? settings->GetPeripheralCount("ether") : 0;
+    auto* document = dynamic_cast<CStm32HighMcuDocument*>(m_document.get());
+    const bool netStack = document && document->IsNetStackAvailable();
     CKOVApStaticModuleResource resources;
     try {
         auto title = [](UINT id) {
@@ -394,6 +399,15 @@ bool CWD5BlvSTM32HighMCU::BuildPagesWith(const CRuntimeClass* uartPageClass)
             channelTitle.Format("%s%d", usart.Str().c_str(), channel + 1);
             context.instance = channel;
             m_formManager.CreateForm(&context, channelTitle, uartPageClass, 2, 2);
+        }
+        if (netStack) {
+            const CString ethernet = title(kEthernetPageTitle);
+            for (int channel = 0; channel < ethernets; ++channel) {
+                CString channelTitle;
+                channelTitle.Format("%s%d", ethernet.Str().c_str(), channel);
+                context.instance = channel;
+                m_formManager.CreateForm(&context, channelTitle, RUNTIME_CLASS(CEtherView), 5, 5);
+            }
         }
         context.instance = 0;
         if (timers > 0)

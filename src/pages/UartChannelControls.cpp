@@ -160,11 +160,7 @@ void UartChannelControls::LoadFromConfig()
     }
     m_hardflowCheck.SetCheck(uart->hardflow ? BST_CHECKED : BST_UNCHECKED);
     if (m_hasClockSource) {
-        if (const auto* clockSource = ClockSourceDescription(m_element)) {
-            const std::size_t found = clockSource->FindItemByData(static_cast<std::uint32_t>(uart->usartsel));
-            if (found < clockSource->Items().size())
-                m_clockSource.SetCurSel(static_cast<int>(found));
-        }
+        SelectIfData(m_clockSource, ClockSourceDescription(m_element), uart->usartsel);
     }
     m_document->RegisterUartObjects(channel, uart->use);
 }

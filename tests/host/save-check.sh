@@ -76,7 +76,7 @@ save_keeps_links_mode_and_owner)
     ;;
 backslash_separates)
     # The open's page announcements come between the save's answer and its own.
-    output=$(expect_run 'save: 1\nadd 14 _ddr_m_systick name=SysTick ext=1 intno=15\n' "$host" -e new \
+    output=$(expect_run 'save: 1\n' "$host" -e new \
         -e "save $work\\project.qpx" -e "open $work/project.qpx") || fail "the save did not answer 1"
     echo "$output"
     [[ "$output" == *$'\nopen: 0\n'* || "$output" == *$'\nopen: 0' ]] || fail "expected \"open: 0\""

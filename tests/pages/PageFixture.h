@@ -4,8 +4,9 @@
 #pragma once
 
 #include "gui/CKOVApFormManager.h"
-#include "hostapi/KernelObjectImage.h"
 #include "gui/CKOVApFormView.h"
+#include "hostapi/HostRecords.h"
+#include "hostapi/KernelObjectImage.h"
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
 #include "platform/CFrameWnd.h"
@@ -57,6 +58,10 @@ public:
         if (message == HostMsgAddKernelObject || message == HostMsgRemoveKernelObject)
             m_messages.push_back({ message, wParam, lParam,
                 Kernel::Image::ReadText(reinterpret_cast<const void*>(lParam), Kernel::Image::Base::kName) });
+        // A parameter set: its value in record, its name in name.
+        if (const auto* query = reinterpret_cast<const ParamQuery*>(lParam);
+            message == HostMsgGetParam && query && query->operation == 1)
+            m_messages.push_back({ message, wParam, static_cast<LPARAM>(query->value), query->name });
         return 0;
     }
 
