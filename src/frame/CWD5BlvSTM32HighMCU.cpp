@@ -11,6 +11,7 @@
 #include "pages/CCoreView.h"
 #include "pages/CDspLogView.h"
 #include "pages/CEtherView.h"
+#include "pages/CFsmcView.h"
 #include "pages/CGpioView.h"
 #include "pages/CUartView.h"
 #include "platform/CFrameWnd.h"
@@ -36,6 +37,7 @@ constexpr std::size_t kPageTitleLimit = 254;
 constexpr UINT kCorePageTitle = 104;
 constexpr UINT kClockPageTitle = 105;
 constexpr UINT kUsartPageTitle = 106;
+constexpr UINT kFsmcPageTitle = 107;
 constexpr UINT kGpioPageTitle = 108;
 constexpr UINT kEthernetPageTitle = 109;
 constexpr UINT kTracePageTitle = 110;
@@ -373,6 +375,7 @@ bool CWD5BlvSTM32HighMCU::BuildPagesWith(const CRuntimeClass* uartPageClass)
         = std::min(settings ? settings->GetPeripheralCount("port") : 0, static_cast<int>(CGpioCtrl::kPortCount));
     const int usarts = settings ? settings->GetPeripheralCount("usart") : 0;
     const int timers = settings ? settings->GetPeripheralCount("tmr") : 0;
+    const int fsmcs = settings ? settings->GetPeripheralCount("fsmc") : 0;
     const int ethernets = settings ? settings->GetPeripheralCount("ether") : 0;
     auto* document = dynamic_cast<CStm32HighMcuDocument*>(m_document.get());
     const bool netStack = document && document->IsNetStackAvailable();
@@ -400,6 +403,9 @@ bool CWD5BlvSTM32HighMCU::BuildPagesWith(const CRuntimeClass* uartPageClass)
             context.instance = channel;
             m_formManager.CreateForm(&context, channelTitle, uartPageClass, 2, 2);
         }
+        context.instance = 0;
+        if (fsmcs > 0)
+            m_formManager.CreateForm(&context, title(kFsmcPageTitle), RUNTIME_CLASS(CFsmcView), 6, 6);
         if (netStack) {
             const CString ethernet = title(kEthernetPageTitle);
             for (int channel = 0; channel < ethernets; ++channel) {
