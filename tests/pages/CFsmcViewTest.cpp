@@ -190,3 +190,19 @@ TEST_F(FsmcViewTest, ABankNeverShownKeepsItsRecord)
     EXPECT_EQ(Bank(3).mtyp, 1);
     EXPECT_EQ(Bank(3).addset, 99);
 }
+
+TEST_F(FsmcViewTest, AUseDescriptionOfData0SavesNoUse)
+{
+    Load(PageData("FSMCUSE0.pavin"), "FSMCUSE0");
+    Bank(0).use = true;
+    Bank(0).accmod = 4;
+    Bank(0).mwid = 2;
+    CFsmcView* view = Open();
+    EXPECT_TRUE(Checked(BankControl(view, 0, kUse)));
+    view->SaveToConfig();
+    EXPECT_FALSE(Bank(0).use);
+    // Without their pairs the access mode, the wait and the memory type store 0, the bus width 1.
+    EXPECT_EQ(Bank(0).accmod, 0);
+    EXPECT_EQ(Bank(0).mwid, 1);
+    EXPECT_EQ(Bank(0).mtyp, 0);
+}
