@@ -48,6 +48,20 @@ TEST_F(UartViewTest, TheGroupTitleIsTheWordAndTheChannelNumber)
     EXPECT_EQ(Text(Control(page, kGroup)), "USART3");
 }
 
+TEST_F(UartViewTest, TheTitleTakesTheWordOfTheLoadedResourceLibrary)
+{
+    HINSTANCE translated = AfxLoadLibrary(TQ6_TRANSLATED_RESOURCES);
+    ASSERT_NE(translated, nullptr);
+    HINSTANCE kept = AfxGetResourceHandle();
+    AfxSetResourceHandle(translated);
+    Load(BundledChip("STM32F746NG"), "STM32F746NG");
+    auto* page = Page_<CUartF7View>(2);
+    AfxSetResourceHandle(kept);
+    EXPECT_EQ(Text(Control(page, kGroup)), "Serial3");
+    DestroyPages(); // before their templates' library goes
+    AfxFreeLibrary(translated);
+}
+
 TEST_F(UartViewTest, TheDescriptionsReadOnlyFields)
 {
     Load(PageData("UARTCHIP.pavin"), "UARTCHIP");

@@ -108,6 +108,7 @@ public:
         return view;
     }
     void Activate(int index) { m_manager.ActivateForm(index); }
+    void DestroyPages() { m_manager.DestroyAllForms(); }
 
     // The control of the id anywhere below the window (a sheet's page too); null when none.
     static HWND Control(const CWnd* window, int id)
