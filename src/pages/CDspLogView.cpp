@@ -92,7 +92,13 @@ bool CDspLogView::FillComboFromDescription(CComboBox& combo, const char* symbol,
     const PAVIN::CKOVAPavinComboBox* description = found ? found->AsComboBox() : nullptr;
     if (!description)
         return false;
-    PAVIN::BindComboBox(&combo, *description, PAVIN::ItemData::With);
+    PAVIN::BindComboBox(&combo, *description, PAVIN::ItemData::Without);
+    // The item data is the signed value, so that the timer filter compares signed numbers.
+    const auto& items = description->Items();
+    for (int position = 0; position < combo.GetCount() && static_cast<std::size_t>(position) < items.size(); ++position)
+        combo.SetItemData(position,
+            static_cast<DWORD_PTR>(
+                static_cast<std::intptr_t>(PAVIN::GetItemInt(items[static_cast<std::size_t>(position)]))));
     return true;
 }
 
