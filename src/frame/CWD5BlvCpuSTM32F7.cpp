@@ -1,5 +1,7 @@
 #include "frame/CWD5BlvCpuSTM32F7.h"
 
+#include "pages/CUartF7View.h"
+
 const char* const PluginGuid = "{BF40597F-8272-4C66-A4E3-4608B590F1C4}";
 
 CWD5BlvCpuSTM32F7* thePlugin = nullptr;
@@ -19,3 +21,5 @@ void CWD5BlvCpuSTM32F7::GetPluginInfo(PluginInfo* info)
 }
 
 int CWD5BlvCpuSTM32F7::OpenProjectWithChip(const char* path) { return OpenProjectWithIdentity(path, true); }
+
+bool CWD5BlvCpuSTM32F7::BuildPages() { return BuildPagesWith(RUNTIME_CLASS(CUartF7View)); }

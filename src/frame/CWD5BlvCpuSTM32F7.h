@@ -12,6 +12,8 @@ public:
     void GetPluginInfo(PluginInfo* info) override;
     // Opens the project with the chip identity it names; an identity text it lacks takes the series' default.
     int OpenProjectWithChip(const char* path) override;
+    // The pages of the loaded chip, with the STM32F7's USART pages.
+    bool BuildPages() override;
 };
 
 // The plug-in's GUID, handed to the host in its plug-in information.

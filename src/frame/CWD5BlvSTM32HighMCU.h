@@ -58,6 +58,8 @@ protected:
     // Points the kept plug-in information texts at the display name and the version strings.
     void KeepInfoTexts();
     int OpenProjectWithIdentity(const char* path, bool applyDefaults);
+    // The pages of the loaded chip, the USART pages of the given class.
+    bool BuildPagesWith(const CRuntimeClass* uartPageClass);
 
     HINSTANCE m_languageLibrary = nullptr;
     GUI::CKOVApFormManager m_formManager;

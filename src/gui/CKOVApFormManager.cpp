@@ -42,10 +42,16 @@ CKOVApFormView* CKOVApFormManager::CreateForm(
         m_frame->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     }
     view->SetFormManager(this);
-    view->Attach(context);
-    view->OnInitialUpdate();
-    view->ShowWindow(SW_HIDE);
-    m_entries.push_back(FormEntry { view, title, image, selectedImage, -1 });
+    try {
+        view->Attach(context);
+        view->OnInitialUpdate();
+        view->ShowWindow(SW_HIDE);
+        m_entries.push_back(FormEntry { view, title, image, selectedImage, -1 });
+    } catch (...) {
+        // A view that did not make the list must not outlive it inside the frame.
+        view->DestroyWindow();
+        throw;
+    }
     view->SetDlgCtrlID(static_cast<int>(AFX_IDW_PANE_FIRST) + GetCount());
     return view;
 }

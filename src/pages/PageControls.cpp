@@ -42,6 +42,17 @@ void SelectByData(CComboBox& combo, const PAVIN::CKOVAPavinComboBox* description
     combo.SetCurSel(static_cast<int>(found));
 }
 
+bool SelectIfData(CComboBox& combo, const PAVIN::CKOVAPavinComboBox* description, std::int32_t value)
+{
+    if (!description)
+        return false;
+    const std::size_t found = description->FindItemByData(static_cast<std::uint32_t>(value));
+    if (found >= description->Items().size())
+        return false;
+    combo.SetCurSel(static_cast<int>(found));
+    return true;
+}
+
 std::optional<std::int32_t> SelectedValue(const CComboBox& combo, const PAVIN::CKOVAPavinComboBox* description)
 {
     int selection = combo.GetCurSel();

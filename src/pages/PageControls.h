@@ -25,6 +25,9 @@ std::int32_t ReadSelectedText(const CComboBox& combo);
 // by its text, which may begin another item's text); the first item when none has the value or
 // there is no description. The parent is not notified.
 void SelectByData(CComboBox& combo, const PAVIN::CKOVAPavinComboBox* description, std::uint32_t value);
+// Selects the description's first item whose data is the value, by its position; when none has
+// it (or there is no description) the selection stays. False then.
+bool SelectIfData(CComboBox& combo, const PAVIN::CKOVAPavinComboBox* description, std::int32_t value);
 // The data value of the description's item at the combo's selection; empty without a description,
 // a selection, or an item at that position.
 std::optional<std::int32_t> SelectedValue(const CComboBox& combo, const PAVIN::CKOVAPavinComboBox* description);

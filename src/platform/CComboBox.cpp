@@ -53,6 +53,15 @@ LRESULT ComboProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case CB_ADDSTRING:
         return AddString(window, *state, reinterpret_cast<const char*>(lParam));
+    case CB_DELETESTRING:
+        if (!IsIndex(*state, wParam))
+            return CB_ERR;
+        state->items.erase(state->items.begin() + static_cast<std::ptrdiff_t>(wParam));
+        if (state->selection == static_cast<int>(wParam))
+            state->selection = -1;
+        else if (state->selection > static_cast<int>(wParam))
+            --state->selection; // the selection stays on its item
+        return static_cast<LRESULT>(state->items.size());
     case CB_RESETCONTENT:
         state->items.clear();
         state->selection = -1;
@@ -123,6 +132,11 @@ void CComboBox::GetLBText(int index, CString& text) const
 int CComboBox::AddString(LPCTSTR text)
 {
     return static_cast<int>(::SendMessage(m_hWnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+}
+
+int CComboBox::DeleteString(UINT index)
+{
+    return static_cast<int>(::SendMessage(m_hWnd, CB_DELETESTRING, static_cast<WPARAM>(index)));
 }
 
 void CComboBox::ResetContent() { ::SendMessage(m_hWnd, CB_RESETCONTENT); }

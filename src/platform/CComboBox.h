@@ -6,6 +6,7 @@
 
 // Combo-box messages, results and styles.
 constexpr UINT CB_ADDSTRING = 0x0143;
+constexpr UINT CB_DELETESTRING = 0x0144;
 constexpr UINT CB_GETCOUNT = 0x0146;
 constexpr UINT CB_GETCURSEL = 0x0147;
 constexpr UINT CB_GETLBTEXT = 0x0148;
@@ -32,6 +33,8 @@ public:
 
     // The index of the new item (at the end, or in order with CBS_SORT); a new item's data is 0.
     int AddString(LPCTSTR text);
+    // The count left, CB_ERR for an index outside the list; a deleted selected item leaves none.
+    int DeleteString(UINT index);
     void ResetContent();
     int SetItemData(int index, DWORD_PTR data); // CB_ERR for an index outside the list
     // Selects the item and returns its index; -1 or an index outside the list clears the

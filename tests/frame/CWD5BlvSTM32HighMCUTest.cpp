@@ -5,6 +5,9 @@
 
 #include "gui/CKOVApFormView.h"
 #include "platform/CFrameWnd.h"
+#include "platform/MessageBox.h"
+
+#include "platform/FailingAllocator.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -122,4 +125,44 @@ TEST_F(PluginObjectTest, LogLinesGoToTheHostAndToTheConsole)
     ASSERT_EQ(frame.received.size(), 1u);
     EXPECT_EQ(frame.received[0].first, 0u);
     EXPECT_EQ(frame.received[0].second, &record);
+}
+
+namespace {
+
+int s_boxes = 0;
+int CountBox(const char*, const char*, UINT)
+{
+    ++s_boxes;
+    return IDOK;
+}
+
+} // namespace
+
+TEST_F(PluginObjectTest, AnExceptionWhileRegisteringEndsThePagesWithABoxAndFalse)
+{
+    MessageBoxObserver kept = SetMessageBoxObserver(CountBox);
+    ASSERT_TRUE(thePlugin->BuildPages());
+    const int full = thePlugin->GetFormManager().GetCount();
+    thePlugin->GetFormManager().DestroyAllForms();
+    int failures = 0;
+    for (int allowed = 0; allowed < 100000; ++allowed) {
+        s_boxes = 0;
+        FailAllocationAfter(allowed);
+        const bool built = thePlugin->BuildPages();
+        const bool failed = StopFailingAllocations();
+        const int count = thePlugin->GetFormManager().GetCount();
+        thePlugin->GetFormManager().DestroyAllForms();
+        if (!failed) {
+            EXPECT_TRUE(built);
+            EXPECT_EQ(count, full);
+            break;
+        }
+        if (!built) {
+            ++failures;
+            EXPECT_EQ(s_boxes, 1) << allowed;
+            EXPECT_LT(count, full) << "the pages before the failure stay, the rest are not made";
+        }
+    }
+    SetMessageBoxObserver(kept);
+    EXPECT_GT(failures, 0);
 }

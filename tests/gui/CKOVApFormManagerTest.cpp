@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 class CountingView : public GUI::CKOVApFormView {
@@ -35,6 +37,15 @@ protected:
 };
 
 IMPLEMENT_DYNCREATE(EdgeView, CountingView)
+
+class ThrowingView : public CountingView {
+    DECLARE_DYNCREATE(ThrowingView)
+
+public:
+    void OnInitialUpdate() override { throw std::runtime_error("set-up failed"); }
+};
+
+IMPLEMENT_DYNCREATE(ThrowingView, CountingView)
 
 class FormManagerTest : public testing::Test {
 protected:
@@ -136,4 +147,16 @@ TEST_F(FormManagerTest, AClientEdgeViewTakesTheFramesEdge)
     FormContext context;
     ASSERT_NE(manager.CreateForm(&context, "edge", RUNTIME_CLASS(EdgeView), 0, 0), nullptr);
     EXPECT_EQ(frame.GetExStyle() & WS_EX_CLIENTEDGE, 0u);
+}
+
+TEST_F(FormManagerTest, AViewWhoseSetUpThrowsLeavesNoWindowBehind)
+{
+    AddPage("kept");
+    FormContext context;
+    EXPECT_THROW(manager.CreateForm(&context, "thrown", RUNTIME_CLASS(ThrowingView), 0, 0), std::runtime_error);
+    EXPECT_EQ(manager.GetCount(), 1);
+    int children = 0;
+    for (CWnd* child = frame.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+        ++children;
+    EXPECT_EQ(children, 1) << "the thrown view's window is gone with it";
 }

@@ -75,7 +75,11 @@ save_keeps_links_mode_and_owner)
     [ "$(entries "$work")" -eq 3 ] || fail "a temporary file was left behind: $(ls -A "$work")"
     ;;
 backslash_separates)
-    expect_run 'save: 1\nadd 14 _ddr_m_systick name=SysTick ext=1 intno=15\nopen: 0\n' "$host" -e new -e "save $work\\project.qpx" -e "open $work/project.qpx"
+    # The open's page announcements come between the save's answer and its own.
+    output=$(expect_run 'save: 1\n' "$host" -e new \
+        -e "save $work\\project.qpx" -e "open $work/project.qpx") || fail "the save did not answer 1"
+    echo "$output"
+    [[ "$output" == *$'\nopen: 0\n'* || "$output" == *$'\nopen: 0' ]] || fail "expected \"open: 0\""
     [ "$(entries "$work")" -eq 1 ] || fail "not saved as $work/project.qpx: $(ls -A "$work")"
     ;;
 saved_xml_opens_as_a_page)

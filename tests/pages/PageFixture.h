@@ -5,6 +5,8 @@
 
 #include "gui/CKOVApFormManager.h"
 #include "gui/CKOVApFormView.h"
+#include "hostapi/HostRecords.h"
+#include "hostapi/KernelObjectImage.h"
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
 #include "platform/CFrameWnd.h"
@@ -30,14 +32,16 @@ inline std::string BundledChip(const std::string& chip)
 struct ObjectMessage {
     UINT message;
     WPARAM kind;
-    LPARAM record;
+    LPARAM record; // valid only during the message
+    std::string name; // the record's name, read in place as the host reads it
 };
 
 class PageHost final : public DocumentHost {
 public:
-    PageHost(std::string chip, std::vector<ObjectMessage>& messages)
+    PageHost(std::string chip, std::vector<ObjectMessage>& messages, int cpuId = 746)
         : m_chip(std::move(chip))
         , m_messages(messages)
+        , m_cpuId(cpuId)
     {
     }
     ProjectChip ChipIdentity() const override { return { "Maker", m_chip, "-" }; }
@@ -46,19 +50,25 @@ public:
     std::string LoadResourceString(UINT) const override { return {}; }
     std::string PluginDirectory() const override { return {}; }
     std::string ExpandPath(const std::string& path) const override { return path; }
-    int CpuId() const override { return 746; }
+    int CpuId() const override { return m_cpuId; }
     std::string CoreName() const override { return "Cortex-M7"; }
     CKOVApApp* HostConnection() override { return nullptr; }
     LRESULT SendHostMessage(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == HostMsgAddKernelObject || message == HostMsgRemoveKernelObject)
-            m_messages.push_back({ message, wParam, lParam });
+            m_messages.push_back({ message, wParam, lParam,
+                Kernel::Image::ReadText(reinterpret_cast<const void*>(lParam), Kernel::Image::Base::kName) });
+        // A parameter set: its value in record, its name in name.
+        if (const auto* query = reinterpret_cast<const ParamQuery*>(lParam);
+            message == HostMsgGetParam && query && query->operation == 1)
+            m_messages.push_back({ message, wParam, static_cast<LPARAM>(query->value), query->name });
         return 0;
     }
 
 private:
     std::string m_chip;
     std::vector<ObjectMessage>& m_messages;
+    int m_cpuId;
 };
 
 class PageFixture : public ::testing::Test {
@@ -81,12 +91,13 @@ public:
     }
 
     // The document of the chip's description; the chip name is what the description's chip element names.
-    void Load(const std::string& description, const std::string& chip)
+    void Load(const std::string& description, const std::string& chip, int cpuId = 746)
     {
-        m_document = std::make_unique<CStm32HighMcuDocument>(std::make_unique<PageHost>(chip, messages));
+        m_document = std::make_unique<CStm32HighMcuDocument>(std::make_unique<PageHost>(chip, messages, cpuId));
         ASSERT_TRUE(m_document->LoadDescription(description)) << description;
     }
     CStm32HighMcuConfigs& Configs() { return m_document->Configs(); }
+    CStm32HighMcuDocument& Document() { return *m_document; }
 
     // The page registered as the plug-in registers it: created, attached, set up once and hidden.
     template <typename Page> Page* Create(int instance = 0)
@@ -97,6 +108,7 @@ public:
         return view;
     }
     void Activate(int index) { m_manager.ActivateForm(index); }
+    void DestroyPages() { m_manager.DestroyAllForms(); }
 
     // The control of the id anywhere below the window (a sheet's page too); null when none.
     static HWND Control(const CWnd* window, int id)

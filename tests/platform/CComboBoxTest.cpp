@@ -107,3 +107,22 @@ TEST(CComboBox, SortedListInsertsInOrderAndKeepsTheSelectedItem)
     EXPECT_EQ(combo.GetCurSel(), 4);
     EXPECT_EQ(combo.GetItemData(1), 2u); // data moves with its item
 }
+
+TEST(CComboBox, DeleteStringKeepsTheSelectionOnItsItem)
+{
+    ControlParent parent;
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create("COMBOBOX", "", WS_CHILD, RECT {}, &parent, 303));
+    for (const char* text : { "a", "b", "c", "d" })
+        combo.AddString(text);
+    combo.SetItemData(3, 4);
+    combo.SetCurSel(3);
+    EXPECT_EQ(combo.DeleteString(1), 3);
+    EXPECT_EQ(Texts(combo), (std::vector<std::string> { "a", "c", "d" }));
+    EXPECT_EQ(combo.GetCurSel(), 2);
+    EXPECT_EQ(combo.GetItemData(2), 4u);
+    EXPECT_EQ(combo.DeleteString(2), 2);
+    EXPECT_EQ(combo.GetCurSel(), CB_ERR) << "the selected item went";
+    EXPECT_EQ(combo.DeleteString(5), CB_ERR);
+    EXPECT_EQ(combo.GetCount(), 2);
+}

@@ -152,3 +152,5 @@ void CStm32HighMcuDocument::UpdateMemUsage()
     }
     m_memUsage.SetItem(m_host->LoadResourceString(kTraceItemString), size);
 }
+
+int CStm32HighMcuDocument::CpuId() const { return m_host->CpuId(); }

@@ -112,6 +112,7 @@ public:
     void ValidateClock(std::vector<std::string>& messages);
 
     const CStm32HighMcuSettings& Settings() const { return m_settings; }
+    int CpuId() const; // the chip number of the host's chip name
     CStm32HighMcuConfigs& Configs() { return m_configs; }
     // Sends a message to the host's main frame (a page's kernel-object announcement) and returns its result.
     LRESULT SendHostMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,77 @@
+#include "pages/CFsmcView.h"
+
+#include "platform/CString.h"
+#include "stm32f7/document/CStm32HighMcuDocument.h"
+#include "stm32f7/model/CFsmc.h"
+
+namespace {
+
+constexpr UINT kFormTemplate = 144;
+constexpr int kSheetMarker = 1009;
+constexpr int kSheetOffset = 7; // the sheet's left edge lies this far left of the marker
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CFsmcView, GUI::CKOVApFormView)
+
+BEGIN_MESSAGE_MAP(CFsmcView, GUI::CKOVApFormView)
+END_MESSAGE_MAP()
+
+CFsmcView::CFsmcView()
+    : CKOVApFormView(kFormTemplate)
+{
+}
+
+// The sheet's window goes before the pages it holds.
+CFsmcView::~CFsmcView()
+{
+    if (m_sheet.GetSafeHwnd())
+        m_sheet.DestroyWindow();
+}
+
+void CFsmcView::OnInitialUpdate()
+{
+    CKOVApFormView::OnInitialUpdate();
+    if (!m_pagesCreated)
+        CreateBankPages();
+    SetupFromDescription();
+    LoadFromConfig();
+}
+
+void CFsmcView::CreateBankPages()
+{
+    auto* document = dynamic_cast<CStm32HighMcuDocument*>(GetDocument());
+    for (int bank = 0; bank < static_cast<int>(CFsmc::kBankCount); ++bank) {
+        m_bankPages.push_back(std::make_unique<CPageFsmcBank>(document, bank));
+        m_sheet.AddPage(m_bankPages.back().get());
+    }
+    m_sheet.Create(this, WS_CHILD | WS_VISIBLE, 0);
+    if (CWnd* marker = GetDlgItem(kSheetMarker)) {
+        RECT place;
+        marker->GetWindowRect(&place);
+        ScreenToClient(&place);
+        m_sheet.SetWindowPos(nullptr, place.left - kSheetOffset, place.top, place.right - place.left,
+            place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    for (std::size_t tab = 0; tab < m_bankPages.size(); ++tab) {
+        CString text;
+        text.Format("Bank1-%d", static_cast<int>(tab) + 1);
+        if (m_bankPages[tab]->GetSafeHwnd())
+            m_bankPages[tab]->SetWindowText(text); // a page's caption is its tab's text
+    }
+    m_pagesCreated = true;
+}
+
+void CFsmcView::LoadFromConfig()
+{
+    m_sheet.LoadAllPages();
+    UpdateEnables();
+}
+
+void CFsmcView::SaveToConfig() { m_sheet.SaveAllPages(); }
+
+void CFsmcView::UpdateEnables()
+{
+    m_sheet.EnableWindow(TRUE);
+    m_sheet.EnableAllPages();
+}

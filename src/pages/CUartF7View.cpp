@@ -1,0 +1,70 @@
+#include "pages/CUartF7View.h"
+
+#include "description/CKOVAPavinCheckBox.h"
+#include "stm32f7/document/CStm32HighMcuDocument.h"
+
+namespace {
+
+constexpr UINT kFormTemplate = 9001;
+constexpr int kUseCheck = 1135;
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CUartF7View, GUI::CKOVApFormView)
+
+BEGIN_MESSAGE_MAP(CUartF7View, GUI::CKOVApFormView)
+ON_BN_CLICKED(kUseCheck, OnBnClickedChkUse)
+END_MESSAGE_MAP()
+
+CUartF7View::CUartF7View()
+    : CKOVApFormView(kFormTemplate)
+{
+}
+
+void CUartF7View::DoDataExchange(CDataExchange* exchange)
+{
+    CKOVApFormView::DoDataExchange(exchange);
+    m_controls.Exchange(exchange);
+}
+
+void CUartF7View::OnInitialUpdate()
+{
+    CKOVApFormView::OnInitialUpdate();
+    if (!m_firstRunDone)
+        m_controls.InitDeviceIdAndTitle(*this);
+    SetupFromDescription();
+    m_firstRunDone = true;
+    LoadFromConfig();
+}
+
+void CUartF7View::Attach(const FormContext* context)
+{
+    CKOVApFormView::Attach(context);
+    m_controls.Attach(dynamic_cast<CStm32HighMcuDocument*>(GetDocument()), context ? context->instance : 0);
+}
+
+void CUartF7View::SetupFromDescription() { m_controls.SetupFromDescription(); }
+
+void CUartF7View::LoadFromConfig()
+{
+    m_controls.LoadFromConfig();
+    UpdateEnables();
+}
+
+void CUartF7View::SaveToConfig() { m_controls.SaveToConfig(); }
+
+void CUartF7View::OnBnClickedChkUse()
+{
+    m_controls.AnnounceFromCheck();
+    UpdateEnables();
+}
+
+void CUartF7View::UpdateEnables()
+{
+    bool on = false;
+    if (const PAVIN::CKOVAPavinCheckBox* use = m_controls.UseDescription()) {
+        m_controls.useCheck.EnableWindow(use->Enabled() ? TRUE : FALSE);
+        on = use->Enabled() && m_controls.useCheck.GetCheck() == BST_CHECKED;
+    }
+    m_controls.EnableValues(on);
+}

@@ -1,0 +1,74 @@
+#include "pages/CUartView.h"
+
+#include "description/CKOVAPavinCheckBox.h"
+#include "stm32f7/document/CStm32HighMcuDocument.h"
+
+namespace {
+
+constexpr UINT kFormTemplate = 143;
+constexpr int kUseCheck = 1135;
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CUartView, GUI::CKOVApFormView)
+
+BEGIN_MESSAGE_MAP(CUartView, GUI::CKOVApFormView)
+ON_BN_CLICKED(kUseCheck, OnBnClickedChkUse)
+END_MESSAGE_MAP()
+
+CUartView::CUartView()
+    : CKOVApFormView(kFormTemplate)
+{
+}
+
+void CUartView::DoDataExchange(CDataExchange* exchange)
+{
+    CKOVApFormView::DoDataExchange(exchange);
+    m_controls.Exchange(exchange);
+}
+
+void CUartView::OnInitialUpdate()
+{
+    CKOVApFormView::OnInitialUpdate();
+    if (!m_firstRunDone)
+        m_controls.InitDeviceIdAndTitle(*this);
+    SetupFromDescription();
+    m_firstRunDone = true;
+    LoadFromConfig();
+}
+
+void CUartView::Attach(const FormContext* context)
+{
+    CKOVApFormView::Attach(context);
+    m_controls.Attach(dynamic_cast<CStm32HighMcuDocument*>(GetDocument()), context ? context->instance : 0);
+}
+
+void CUartView::SetupFromDescription() { m_controls.SetupFromDescription(); }
+
+void CUartView::LoadFromConfig()
+{
+    m_controls.LoadFromConfig();
+    UpdateEnables();
+}
+
+void CUartView::SaveToConfig() { m_controls.SaveToConfig(); }
+
+void CUartView::OnBnClickedChkUse()
+{
+    m_controls.AnnounceFromCheck();
+    UpdateEnables();
+}
+
+void CUartView::UpdateEnables()
+{
+    bool on = m_controls.useCheck.GetCheck() == BST_CHECKED;
+    // These chips have no USART3 to USART5 driver.
+    const auto* document = dynamic_cast<const CStm32HighMcuDocument*>(GetDocument());
+    const int chip = document ? document->CpuId() : 0;
+    const int channel = m_controls.channel;
+    if ((chip == 401 || chip == 403 || chip == 411) && channel >= 2 && channel <= 4) {
+        m_controls.useCheck.EnableWindow(FALSE);
+        on = false;
+    }
+    m_controls.EnableValues(on);
+}

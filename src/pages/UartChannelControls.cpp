@@ -1,0 +1,202 @@
+#include "pages/UartChannelControls.h"
+
+#include "description/CKOVAPavinCheckBox.h"
+#include "description/CKOVAPavinComboBox.h"
+#include "description/CKOVAPavinSpinBox.h"
+#include "description/CKOVAPavinUart.h"
+#include "description/ControlBinding.h"
+#include "description/ValueText.h"
+#include "pages/NumberText.h"
+#include "pages/PageControls.h"
+#include "platform/CString.h"
+#include "stm32f7/document/CStm32HighMcuDocument.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kGroupBox = 1134;
+constexpr int kUseCheck = 1135;
+constexpr int kInterruptNumber = 1005;
+constexpr int kTxSemaphore = 1136;
+constexpr int kRxSemaphore = 1137;
+constexpr int kDeviceId = 1138;
+constexpr int kHardflowCheck = 1147;
+constexpr int kClockSource = 9001;
+constexpr UINT kUsartTitle = 106;
+constexpr const char* kDeviceIdCharacters = "-_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+struct NumberPair {
+    int edit;
+    int spin;
+    const char* symbol;
+    const char* control;
+};
+// Level, transmit buffer, receive buffer, XOFF and XON, in the order of the record's fields.
+constexpr NumberPair kNumbers[] = {
+    { 1006, 1007, "CFG_INTLVL", "IDC_ED_INTLVL" },
+    { 1139, 1140, "CFG_BUFSZ_TX", "IDC_ED_BUFSZ_TX" },
+    { 1141, 1142, "CFG_BUFSZ_RX", "IDC_ED_BUFSZ_RX" },
+    { 1143, 1144, "CFG_XOFF_LVL", "IDC_ED_XOFF_LVL" },
+    { 1145, 1146, "CFG_XON_LVL", "IDC_ED_XON_LVL" },
+};
+
+std::array<std::int32_t*, 5> NumberFields(CUart& uart)
+{
+    return { &uart.intlvl, &uart.txbufsz, &uart.rxbufsz, &uart.xoff, &uart.xon };
+}
+
+const PAVIN::CKOVAPavinComboBox* ClockSourceDescription(const PAVIN::CKOVAPavinElement* element)
+{
+    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(element, "CFG_USARTSEL", "IDC_CMB_USARTSEL");
+    return found ? found->AsComboBox() : nullptr;
+}
+
+const PAVIN::CKOVAPavinCheckBox* HardflowDescription(const PAVIN::CKOVAPavinElement* element)
+{
+    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(element, "CFG_HARDFLOW", "IDC_CHK_HARDFLOW");
+    return found ? found->AsCheckBox() : nullptr;
+}
+
+} // namespace
+
+void UartChannelControls::Exchange(CDataExchange* exchange)
+{
+    DDX_Control(exchange, kUseCheck, useCheck);
+    DDX_Control(exchange, kInterruptNumber, m_interruptNumber);
+    DDX_Control(exchange, kTxSemaphore, m_txSemaphore);
+    DDX_Control(exchange, kRxSemaphore, m_rxSemaphore);
+    DDX_Control(exchange, kDeviceId, m_deviceId);
+    for (std::size_t i = 0; i < m_numberEdits.size(); ++i) {
+        DDX_Control(exchange, kNumbers[i].edit, m_numberEdits[i]);
+        DDX_Control(exchange, kNumbers[i].spin, m_numberSpins[i]);
+    }
+    DDX_Control(exchange, kHardflowCheck, m_hardflowCheck);
+    if (m_hasClockSource)
+        DDX_Control(exchange, kClockSource, m_clockSource);
+}
+
+void UartChannelControls::Attach(CStm32HighMcuDocument* document, int index)
+{
+    m_document = document;
+    channel = index;
+    if (!document)
+        return;
+    char key[24];
+    std::snprintf(key, sizeof key, "USART%d", index + 1);
+    if (const PAVIN::CKOVAPavinElement* found = PAVIN::FindChild(document->GetSettings(), key))
+        m_element = dynamic_cast<const PAVIN::CKOVAPavinUart*>(found);
+}
+
+void UartChannelControls::InitDeviceIdAndTitle(CWnd& page)
+{
+    m_deviceId.m_allowedCharacters = kDeviceIdCharacters;
+    CString title;
+    title.LoadString(kUsartTitle);
+    if (CWnd* group = page.GetDlgItem(kGroupBox))
+        group->SetWindowText((title.Str() + IntToString(channel + 1)).c_str());
+}
+
+CUart* UartChannelControls::Record() const
+{
+    if (!m_document || channel < 0)
+        return nullptr;
+    auto& uarts = m_document->Configs().uarts;
+    return static_cast<std::size_t>(channel) < uarts.size() ? &uarts[static_cast<std::size_t>(channel)] : nullptr;
+}
+
+const PAVIN::CKOVAPavinCheckBox* UartChannelControls::UseDescription() const
+{
+    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(m_element, "CFG_UART_USE", "IDC_CHK_USE");
+    return found ? found->AsCheckBox() : nullptr;
+}
+
+void UartChannelControls::SetupFromDescription()
+{
+    useCheck.SetCheck(BST_UNCHECKED);
+    if (!m_element)
+        return; // the template's texts and ranges stay
+    if (!m_element->Isrs().empty())
+        m_interruptNumber.SetWindowText(IntToString(m_element->Isrs().front().interruptNumber).c_str());
+    for (const auto& semaphore : m_element->Semaphores()) {
+        if (semaphore.name.View() == "rx")
+            m_rxSemaphore.SetWindowText(semaphore.id.CStr());
+        else if (semaphore.name.View() == "tx")
+            m_txSemaphore.SetWindowText(semaphore.id.CStr());
+    }
+    if (const PAVIN::CKOVAPavinElement* deviceId = PAVIN::FindChild(m_element, "CFG_DEVID")) {
+        m_deviceId.SetWindowText(deviceId->ValueText().c_str());
+    } else {
+        CString text;
+        text.Format("DID_USART%d", channel + 1);
+        m_deviceId.SetWindowText(text);
+    }
+    for (std::size_t i = 0; i < m_numberEdits.size(); ++i) {
+        const PAVIN::CKOVAPavinElement* found
+            = PAVIN::FindNestedChild(m_element, kNumbers[i].symbol, kNumbers[i].control);
+        if (const PAVIN::CKOVAPavinSpinBox* spin = found ? found->AsSpinBox() : nullptr)
+            PAVIN::BindSpinBox(&m_numberSpins[i], *spin, &m_numberEdits[i]);
+    }
+    if (const auto* hardflow = HardflowDescription(m_element))
+        PAVIN::BindCheckBox(&m_hardflowCheck, *hardflow);
+    if (m_hasClockSource) {
+        if (const auto* clockSource = ClockSourceDescription(m_element))
+            PAVIN::BindComboBox(&m_clockSource, *clockSource, PAVIN::ItemData::With);
+    }
+}
+
+void UartChannelControls::LoadFromConfig()
+{
+    CUart* uart = Record();
+    if (!uart)
+        return;
+    useCheck.SetCheck(uart->use ? BST_CHECKED : BST_UNCHECKED);
+    m_deviceId.SetWindowText(uart->deviceId.c_str());
+    const auto fields = NumberFields(*uart);
+    for (std::size_t i = 0; i < m_numberEdits.size(); ++i) {
+        CString text;
+        text.Format("%ld", static_cast<long>(*fields[i]));
+        m_numberEdits[i].SetWindowText(text);
+    }
+    m_hardflowCheck.SetCheck(uart->hardflow ? BST_CHECKED : BST_UNCHECKED);
+    if (m_hasClockSource) {
+        SelectIfData(m_clockSource, ClockSourceDescription(m_element), uart->usartsel);
+    }
+    m_document->RegisterUartObjects(channel, uart->use);
+}
+
+void UartChannelControls::SaveToConfig()
+{
+    CUart* uart = Record();
+    if (!uart)
+        return;
+    uart->use = useCheck.GetCheck() == BST_CHECKED;
+    uart->deviceId = TrimmedText(m_deviceId);
+    const auto fields = NumberFields(*uart);
+    for (std::size_t i = 0; i < m_numberEdits.size(); ++i)
+        *fields[i] = ReadInt(m_numberEdits[i]);
+    uart->hardflow = m_hardflowCheck.GetCheck() == BST_CHECKED;
+    // With nothing selected the record keeps its clock source rather than the list's -1.
+    if (m_hasClockSource && m_clockSource.GetCurSel() >= 0)
+        uart->usartsel = static_cast<std::int32_t>(m_clockSource.GetItemData(m_clockSource.GetCurSel()));
+}
+
+void UartChannelControls::EnableValues(bool on)
+{
+    const BOOL enable = on ? TRUE : FALSE;
+    m_deviceId.EnableWindow(enable);
+    for (std::size_t i = 0; i < m_numberEdits.size(); ++i) {
+        m_numberEdits[i].EnableWindow(enable);
+        m_numberSpins[i].EnableWindow(enable);
+    }
+    const auto* hardflow = on ? HardflowDescription(m_element) : nullptr;
+    m_hardflowCheck.EnableWindow(on && (!hardflow || hardflow->Enabled()) ? TRUE : FALSE);
+    if (m_hasClockSource)
+        m_clockSource.EnableWindow(enable);
+}
+
+void UartChannelControls::AnnounceFromCheck()
+{
+    if (m_document)
+        m_document->RegisterUartObjects(channel, useCheck.GetCheck() == BST_CHECKED);
+}

@@ -1,0 +1,146 @@
+#include "pages/CDspLogView.h"
+
+#include "PageFixture.h"
+#include "hostapi/HostRecords.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kUse = 1190;
+constexpr int kTimer = 1192;
+constexpr int kInterruptNumber = 1189;
+constexpr int kMode = 1194;
+constexpr int kCount = 1191;
+constexpr int kStart = 1195;
+
+std::vector<std::string> Items(HWND combo)
+{
+    std::vector<std::string> texts;
+    const auto* list = static_cast<CComboBox*>(CWnd::FromHandle(combo));
+    for (int i = 0; i < list->GetCount(); ++i) {
+        CString text;
+        list->GetLBText(i, text);
+        texts.push_back(text.Str());
+    }
+    return texts;
+}
+
+// The names of the handlers the host was last told to add.
+std::vector<std::string> Added(const std::vector<ObjectMessage>& messages)
+{
+    std::vector<std::string> names;
+    for (const auto& message : messages) {
+        if (message.message == HostMsgAddKernelObject)
+            names.push_back(message.name);
+    }
+    return names;
+}
+
+class DspLogViewTest : public PageFixture {
+protected:
+    void LoadTraceChip()
+    {
+        Load(PageData("TRACECHIP.pavin"), "TRACECHIP");
+        ASSERT_EQ(Configs().dspLog.timerCount, 2);
+    }
+    CDspLogView* Open()
+    {
+        CDspLogView* page = Create<CDspLogView>();
+        Activate(0);
+        return page;
+    }
+};
+
+} // namespace
+
+TEST_F(DspLogViewTest, TheTimerListKeepsOnlyTheChipsTimers)
+{
+    LoadTraceChip();
+    CDspLogView* page = Open();
+    // Timer count 2: TIM3 and TIM4 go; a timer 0 or a negative one stays.
+    EXPECT_EQ(Items(Control(page, kTimer)), (std::vector<std::string> { "TIM1", "TIM2", "TIM0", "TIMN" }));
+    Activate(0);
+    EXPECT_EQ(Items(Control(page, kTimer)).size(), 4u) << "filled once, filtered again";
+}
+
+TEST_F(DspLogViewTest, ATimerTheFilterRemovedIsKeptByTheStore)
+{
+    LoadTraceChip();
+    Configs().dspLog.tmr = 3;
+    Configs().dspLog.mode = 9;
+    CDspLogView* page = Open();
+    EXPECT_EQ(Selection(Control(page, kTimer)), -1);
+    EXPECT_EQ(Selection(Control(page, kMode)), -1);
+    page->SaveToConfig();
+    EXPECT_EQ(Configs().dspLog.tmr, 3);
+    EXPECT_EQ(Configs().dspLog.mode, 9);
+}
+
+TEST_F(DspLogViewTest, PickingATimerShowsItsInterruptAndAnnouncesIt)
+{
+    LoadTraceChip();
+    Configs().dspLog.use = true;
+    Configs().dspLog.tmr = 1;
+    CDspLogView* page = Open();
+    EXPECT_EQ(Text(Control(page, kInterruptNumber)), "41");
+    messages.clear();
+    Pick(Control(page, kTimer), 1); // TIM2
+    EXPECT_EQ(Text(Control(page, kInterruptNumber)), "42");
+    EXPECT_EQ(Added(messages), (std::vector<std::string> { "TIM2" }));
+    EXPECT_EQ(Configs().dspLog.tmr, 1) << "the timer waits for the store";
+    messages.clear();
+    Pick(Control(page, kTimer), 2); // TIM0 has no handler
+    EXPECT_EQ(Text(Control(page, kInterruptNumber)), "42");
+    EXPECT_TRUE(messages.empty());
+    page->SaveToConfig();
+    EXPECT_EQ(Configs().dspLog.tmr, 0);
+}
+
+TEST_F(DspLogViewTest, TheUseClickWritesTheRecordAndAnnounces)
+{
+    LoadTraceChip();
+    Configs().dspLog.tmr = 2;
+    CDspLogView* page = Open();
+    EXPECT_FALSE(Enabled(Control(page, kTimer)));
+    messages.clear();
+    Click(Control(page, kUse));
+    EXPECT_TRUE(Configs().dspLog.use);
+    EXPECT_EQ(Added(messages), (std::vector<std::string> { "TIM2" }));
+    for (int id : { kTimer, kInterruptNumber, kMode, kCount, kStart })
+        EXPECT_TRUE(Enabled(Control(page, id))) << id;
+}
+
+TEST_F(DspLogViewTest, TheCountIsClampedWhenTheEditLosesTheFocus)
+{
+    LoadTraceChip();
+    CDspLogView* page = Open();
+    HWND count = Control(page, kCount);
+    const struct {
+        const char* typed;
+        const char* shown;
+        std::int32_t stored;
+    } cases[] = { { "500", "256", 256 }, { "0", "1", 1 }, { "abc", "1", 1 }, { "100", "100", 100 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type(count, c.typed);
+        SendMessage(count, WM_KILLFOCUS);
+        EXPECT_EQ(Text(count), c.shown);
+        EXPECT_EQ(Configs().dspLog.cnt, c.stored);
+    }
+}
+
+TEST_F(DspLogViewTest, TheStoreTakesModeCountAndStart)
+{
+    LoadTraceChip();
+    Configs().dspLog.use = true;
+    CDspLogView* page = Open();
+    Pick(Control(page, kMode), 1);
+    Click(Control(page, kStart));
+    Type(Control(page, kCount), "12abc");
+    page->SaveToConfig();
+    EXPECT_EQ(Configs().dspLog.mode, 2);
+    EXPECT_TRUE(Configs().dspLog.sta);
+    EXPECT_EQ(Configs().dspLog.cnt, 12);
+}

@@ -1,0 +1,152 @@
+#include "pages/CEtherView.h"
+
+#include "PageFixture.h"
+
+namespace {
+
+constexpr int kUse = 1135;
+constexpr int kInterruptNumber = 1005;
+constexpr int kLevel = 1006;
+constexpr int kRxBuffer = 1174;
+constexpr int kExternal = 1180;
+constexpr int kMco1 = 1181;
+constexpr int kMco2 = 1182;
+constexpr int kMco1Source = 1183;
+constexpr int kMco1Prescaler = 1185;
+constexpr int kMco2Source = 1184;
+constexpr int kMco2Prescaler = 1186;
+constexpr int kMco1Frequency = 1187;
+constexpr int kMco2Frequency = 1188;
+constexpr int kMcoLists[] = { kMco1Source, kMco1Prescaler, kMco2Source, kMco2Prescaler };
+
+class EtherViewTest : public PageFixture {
+protected:
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        Load(PageData("ETHERCHIP.pavin"), "ETHERCHIP");
+        ASSERT_EQ(Configs().ethernets.size(), 2u);
+        Configs().ethernets[0].use = true;
+        Configs().clock.pllOutput = 50000000;
+        Configs().clock.sysclk = 200000000;
+    }
+    CEtherView* Page(int channel)
+    {
+        CEtherView* page = Create<CEtherView>(channel);
+        Activate(m_pages++);
+        return page;
+    }
+    CEthernet& Record(int channel) { return Configs().ethernets[static_cast<std::size_t>(channel)]; }
+
+private:
+    int m_pages = 0;
+};
+
+} // namespace
+
+TEST_F(EtherViewTest, Mco1OfThePllByTwo)
+{
+    Record(0).clksrc = 1;
+    CEtherView* page = Page(0);
+    EXPECT_EQ(Text(Control(page, kInterruptNumber)), "77");
+    Pick(Control(page, kMco1Source), 3); // PLL
+    Pick(Control(page, kMco1Prescaler), 1); // "2"
+    EXPECT_EQ(Text(Control(page, kMco1Frequency)), "25000000");
+    EXPECT_EQ(Record(0).mco1Output, 25000000u);
+    page->SaveToConfig();
+    EXPECT_EQ(Record(0).mco1src, 3);
+    EXPECT_EQ(Record(0).mco1pre, 2);
+    EXPECT_TRUE(Enabled(Control(page, kMco1Source)));
+    EXPECT_FALSE(Enabled(Control(page, kMco2Source)));
+}
+
+TEST_F(EtherViewTest, APrescalerOfZeroGivesNoOutput)
+{
+    Record(0).clksrc = 1;
+    CEtherView* page = Page(0);
+    Pick(Control(page, kMco1Source), 3);
+    Pick(Control(page, kMco1Prescaler), 2); // "0"
+    EXPECT_EQ(Record(0).mco1Output, 0u);
+    EXPECT_EQ(Text(Control(page, kMco1Frequency)), "0");
+}
+
+TEST_F(EtherViewTest, TheExternalClockComputesNothingAndDisablesTheMcoLists)
+{
+    Record(0).clksrc = 0;
+    Record(0).mco1Output = 7;
+    CEtherView* page = Page(0);
+    const std::string shown = Text(Control(page, kMco1Frequency));
+    Pick(Control(page, kMco1Source), 3);
+    EXPECT_EQ(Text(Control(page, kMco1Frequency)), shown);
+    EXPECT_EQ(Record(0).mco1Output, 7u);
+    for (int id : kMcoLists)
+        EXPECT_FALSE(Enabled(Control(page, id))) << id;
+}
+
+TEST_F(EtherViewTest, Mco2SourceOneHasNoOutput)
+{
+    Record(0).clksrc = 2;
+    Record(0).mco2src = 1;
+    CEtherView* page = Page(0);
+    EXPECT_EQ(Record(0).mco2Output, 0u);
+    Pick(Control(page, kMco2Source), 0); // SYSCLK
+    Pick(Control(page, kMco2Prescaler), 1); // "4"
+    EXPECT_EQ(Text(Control(page, kMco2Frequency)), "50000000");
+}
+
+TEST_F(EtherViewTest, TheClockSourceRadiosAndAStoreWithNoneChecked)
+{
+    Record(0).clksrc = 2;
+    CEtherView* page = Page(0);
+    EXPECT_FALSE(Checked(Control(page, kExternal)));
+    EXPECT_FALSE(Checked(Control(page, kMco1)));
+    EXPECT_TRUE(Checked(Control(page, kMco2)));
+    SendMessage(Control(page, kMco2), BM_SETCHECK, BST_UNCHECKED);
+    page->SaveToConfig();
+    EXPECT_EQ(Record(0).clksrc, 1);
+}
+
+TEST_F(EtherViewTest, TheStoreSendsTheUsedChannelsReceiveBuffers)
+{
+    Record(1).use = true;
+    Record(1).rxbuffer = 5;
+    CEtherView* page = Page(0);
+    Type(Control(page, kRxBuffer), "8");
+    messages.clear();
+    page->SaveToConfig();
+    EXPECT_EQ(Record(0).rxbuffer, 8);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].name, "CFG_ZORB4_NETBUF_CNT_ADD");
+    EXPECT_EQ(messages[0].record, 13);
+}
+
+TEST_F(EtherViewTest, ADisabledUseDescriptionDisablesThePageOfAUsedChannel)
+{
+    Record(1).use = true;
+    CEtherView* page = Page(1);
+    EXPECT_FALSE(Enabled(Control(page, kUse)));
+    for (int id : { kLevel, kRxBuffer, kExternal, kMco1, kMco2, kMco1Source, kMco1Prescaler })
+        EXPECT_FALSE(Enabled(Control(page, id))) << id;
+    EXPECT_EQ(Text(Control(page, kInterruptNumber)), "") << "no ISR: the template's text";
+}
+
+TEST_F(EtherViewTest, WithoutItsSourceListMco2HasNoOutput)
+{
+    Record(1).clksrc = 2;
+    Record(1).mco1src = 0;
+    Record(1).mco2Output = 99;
+    CEtherView* page = Page(1);
+    page->SaveToConfig();
+    EXPECT_EQ(Record(1).mco2Output, 0u) << "not MCO1's HSI";
+    EXPECT_EQ(Record(1).mco2src, 0);
+    EXPECT_EQ(Record(1).mco2pre, 1);
+}
+
+TEST_F(EtherViewTest, ALoadAnnouncesTheChannelFromItsRecord)
+{
+    messages.clear();
+    Page(0);
+    ASSERT_FALSE(messages.empty());
+    for (const auto& message : messages)
+        EXPECT_EQ(message.message, HostMsgAddKernelObject);
+}

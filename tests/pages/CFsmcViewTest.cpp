@@ -1,0 +1,208 @@
+#include "pages/CFsmcView.h"
+
+#include "PageFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kUse = 1135;
+constexpr int kAccessMode = 1148;
+constexpr int kWait = 1149;
+constexpr int kBusWidth = 1150;
+constexpr int kMemoryType = 1151;
+constexpr int kFaccen = 1152;
+constexpr int kAddset = 1153;
+constexpr int kDatast = 1155;
+constexpr int kExtBusturn = 1167;
+
+std::vector<std::string> Items(HWND combo)
+{
+    std::vector<std::string> texts;
+    const auto* list = static_cast<CComboBox*>(CWnd::FromHandle(combo));
+    for (int i = 0; i < list->GetCount(); ++i) {
+        CString text;
+        list->GetLBText(i, text);
+        texts.push_back(text.Str());
+    }
+    return texts;
+}
+
+class FsmcViewTest : public PageFixture {
+protected:
+    void LoadChip(int cpuId = 746)
+    {
+        Load(PageData("FSMCCHIP.pavin"), "FSMCCHIP", cpuId);
+        for (auto& bank : Configs().fsmc.banks)
+            bank.use = true;
+    }
+    CFsmcView* Open()
+    {
+        CFsmcView* page = Create<CFsmcView>();
+        Activate(0);
+        return page;
+    }
+    // The control of the bank page shown on the tab.
+    static HWND BankControl(CFsmcView* view, int tab, int id)
+    {
+        auto* sheet = static_cast<CPropertySheet*>(CWnd::FromHandle(Control(view, 0)));
+        return Control(sheet->GetPage(tab), id);
+    }
+    static void ShowTab(CFsmcView* view, int tab) { SendMessage(Control(view, 0), PSM_SETCURSEL, tab); }
+    FsmcBank& Bank(int index) { return Configs().fsmc.banks[static_cast<std::size_t>(index)]; }
+};
+
+} // namespace
+
+TEST_F(FsmcViewTest, TheTabsAndThePlaceOfTheSheet)
+{
+    LoadChip();
+    CFsmcView* view = Open();
+    auto* sheet = static_cast<CPropertySheet*>(CWnd::FromHandle(Control(view, 0)));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->GetPageCount(), 4);
+    for (int tab = 0; tab < 4; ++tab)
+        EXPECT_EQ(Text(sheet->GetPage(tab)->GetSafeHwnd()), "Bank1-" + std::to_string(tab + 1));
+    RECT marker;
+    RECT place;
+    CWnd::FromHandle(Control(view, 1009))->GetWindowRect(&marker);
+    sheet->GetWindowRect(&place);
+    EXPECT_EQ(place.left, marker.left - 7);
+    EXPECT_EQ(place.top, marker.top);
+    EXPECT_EQ(place.right - place.left, marker.right - marker.left);
+}
+
+TEST_F(FsmcViewTest, AnAccessModeBringsItsPresetsAndMemoryTypes)
+{
+    LoadChip();
+    CFsmcView* view = Open();
+    Pick(BankControl(view, 0, kAccessMode), 1); // mode 2
+    EXPECT_EQ(Items(BankControl(view, 0, kMemoryType)), (std::vector<std::string> { "NOR" }));
+    EXPECT_EQ(Selection(BankControl(view, 0, kWait)), 1);
+    EXPECT_EQ(Selection(BankControl(view, 0, kBusWidth)), 2);
+    EXPECT_EQ(Text(BankControl(view, 0, kAddset)), "3");
+    EXPECT_EQ(Text(BankControl(view, 0, kDatast)), "70");
+    EXPECT_FALSE(Enabled(BankControl(view, 0, kWait)));
+    EXPECT_TRUE(Enabled(BankControl(view, 0, kFaccen)));
+    EXPECT_FALSE(Enabled(BankControl(view, 0, kDatast)));
+    view->SaveToConfig();
+    EXPECT_EQ(Bank(0).accmod, 1);
+    EXPECT_EQ(Bank(0).mtyp, 2);
+    EXPECT_EQ(Bank(0).mwid, 2);
+    EXPECT_EQ(Bank(0).datast, 70);
+}
+
+TEST_F(FsmcViewTest, AMemoryTypeNotOfTheRecordsModeGivesTheModesFirst)
+{
+    LoadChip();
+    Bank(0).accmod = 1; // mode 2: NOR only
+    Bank(0).mtyp = 1; // PSRAM, of mode 1
+    CFsmcView* view = Open();
+    EXPECT_EQ(Items(BankControl(view, 0, kMemoryType)), (std::vector<std::string> { "NOR" }));
+    EXPECT_EQ(Selection(BankControl(view, 0, kMemoryType)), 0);
+    view->SaveToConfig();
+    EXPECT_EQ(Bank(0).mtyp, 2);
+}
+
+TEST_F(FsmcViewTest, TheMemoryTypesFollowTheModeTheListShows)
+{
+    LoadChip();
+    Bank(0).accmod = 5; // no item: the list shows mode 1
+    Bank(0).mtyp = 2;
+    CFsmcView* view = Open();
+    EXPECT_EQ(Selection(BankControl(view, 0, kAccessMode)), 0);
+    EXPECT_EQ(Items(BankControl(view, 0, kMemoryType)), (std::vector<std::string> { "SRAM", "PSRAM" }));
+    view->SaveToConfig();
+    EXPECT_EQ(Bank(0).accmod, 0);
+    EXPECT_EQ(Bank(0).mtyp, 0) << "an item of the mode saved with it";
+}
+
+TEST_F(FsmcViewTest, WithoutUseOnlyTheUseCheckIsEnabled)
+{
+    LoadChip();
+    Bank(0).use = false;
+    CFsmcView* view = Open();
+    EXPECT_TRUE(Enabled(BankControl(view, 0, kUse)));
+    for (int id : { kAccessMode, kWait, kBusWidth, kMemoryType, kFaccen, kAddset, kAddset + 1 })
+        EXPECT_FALSE(Enabled(BankControl(view, 0, id))) << id;
+    Click(BankControl(view, 0, kUse));
+    EXPECT_TRUE(Enabled(BankControl(view, 0, kAccessMode)));
+    EXPECT_TRUE(Enabled(BankControl(view, 0, kAddset)));
+    EXPECT_FALSE(Enabled(BankControl(view, 0, kExtBusturn))) << "mode 1 does not allow it";
+}
+
+TEST_F(FsmcViewTest, LeavingATimingNormalisesIt)
+{
+    LoadChip();
+    CFsmcView* view = Open();
+    HWND addset = BankControl(view, 0, kAddset);
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = { { "0007", "7" }, { "99", "15" } };
+    for (const auto& c : cases) {
+        Type(addset, c.typed);
+        SendMessage(addset, WM_KILLFOCUS);
+        EXPECT_EQ(Text(addset), c.shown) << c.typed;
+    }
+}
+
+TEST_F(FsmcViewTest, FlashAccessBothWays)
+{
+    LoadChip();
+    Bank(0).faccen = 1;
+    Bank(1).faccen = 0;
+    CFsmcView* view = Open();
+    EXPECT_TRUE(Checked(BankControl(view, 0, kFaccen)));
+    ShowTab(view, 1);
+    EXPECT_FALSE(Checked(BankControl(view, 1, kFaccen)));
+    Bank(0).faccen = 5;
+    view->SaveToConfig();
+    EXPECT_EQ(Bank(0).faccen, 1);
+    EXPECT_EQ(Bank(1).faccen, 0);
+}
+
+TEST_F(FsmcViewTest, BelowChip200TheExtendedBusTurnaroundIsHidden)
+{
+    for (int chip : { 103, 746 }) {
+        LoadChip(chip);
+        CFsmcView* view = Create<CFsmcView>();
+        for (int tab = 0; tab < 4; ++tab) {
+            for (int id : { 1167, 1168, 1169 }) {
+                HWND control = BankControl(view, tab, id);
+                EXPECT_EQ((GetWindowStyle(control) & WS_VISIBLE) != 0, chip >= 200) << chip << " " << id;
+            }
+        }
+    }
+}
+
+TEST_F(FsmcViewTest, ABankNeverShownKeepsItsRecord)
+{
+    LoadChip();
+    Bank(3).accmod = 1;
+    Bank(3).mtyp = 1; // not of its mode: a shown tab would correct it
+    Bank(3).addset = 99;
+    CFsmcView* view = Open();
+    view->SaveToConfig();
+    Activate(0);
+    view->SaveToConfig();
+    EXPECT_EQ(Bank(3).mtyp, 1);
+    EXPECT_EQ(Bank(3).addset, 99);
+}
+
+TEST_F(FsmcViewTest, AUseDescriptionOfData0SavesNoUse)
+{
+    Load(PageData("FSMCUSE0.pavin"), "FSMCUSE0");
+    Bank(0).use = true;
+    Bank(0).accmod = 4;
+    Bank(0).mwid = 2;
+    CFsmcView* view = Open();
+    EXPECT_TRUE(Checked(BankControl(view, 0, kUse)));
+    view->SaveToConfig();
+    EXPECT_FALSE(Bank(0).use);
+    // Without their pairs the access mode, the wait and the memory type store 0, the bus width 1.
+    EXPECT_EQ(Bank(0).accmod, 0);
+    EXPECT_EQ(Bank(0).mwid, 1);
+    EXPECT_EQ(Bank(0).mtyp, 0);
+}

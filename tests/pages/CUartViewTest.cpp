@@ -1,0 +1,219 @@
+#include "pages/CUartView.h"
+#include "pages/CUartF7View.h"
+
+#include "PageFixture.h"
+#include "hostapi/HostRecords.h"
+#include "platform/MessageBeep.h"
+
+namespace {
+
+constexpr int kGroup = 1134;
+constexpr int kUse = 1135;
+constexpr int kInterruptNumber = 1005;
+constexpr int kTxSemaphore = 1136;
+constexpr int kRxSemaphore = 1137;
+constexpr int kDeviceId = 1138;
+constexpr int kLevel = 1006;
+constexpr int kHardflow = 1147;
+constexpr int kClockSource = 9001;
+constexpr int kValueControls[] = { 1138, 1006, 1007, 1139, 1140, 1141, 1142, 1143, 1144, 1145, 1146, 1147 };
+
+int s_beeps = 0;
+void CountBeep(UINT) { ++s_beeps; }
+
+class UartViewTest : public PageFixture {
+protected:
+    template <typename Page> Page* Page_(int channel)
+    {
+        Page* page = Create<Page>(channel);
+        Activate(m_pages++);
+        return page;
+    }
+    void TypeChars(HWND edit, const std::string& text)
+    {
+        for (unsigned char byte : text)
+            SendMessage(edit, WM_CHAR, byte);
+    }
+
+private:
+    int m_pages = 0;
+};
+
+} // namespace
+
+TEST_F(UartViewTest, TheGroupTitleIsTheWordAndTheChannelNumber)
+{
+    Load(BundledChip("STM32F746NG"), "STM32F746NG");
+    auto* page = Page_<CUartF7View>(2);
+    EXPECT_EQ(Text(Control(page, kGroup)), "USART3");
+}
+
+TEST_F(UartViewTest, TheTitleTakesTheWordOfTheLoadedResourceLibrary)
+{
+    HINSTANCE translated = AfxLoadLibrary(TQ6_TRANSLATED_RESOURCES);
+    ASSERT_NE(translated, nullptr);
+    HINSTANCE kept = AfxGetResourceHandle();
+    AfxSetResourceHandle(translated);
+    Load(BundledChip("STM32F746NG"), "STM32F746NG");
+    auto* page = Page_<CUartF7View>(2);
+    AfxSetResourceHandle(kept);
+    EXPECT_EQ(Text(Control(page, kGroup)), "Serial3");
+    DestroyPages(); // before their templates' library goes
+    AfxFreeLibrary(translated);
+}
+
+TEST_F(UartViewTest, TheDescriptionsReadOnlyFields)
+{
+    Load(PageData("UARTCHIP.pavin"), "UARTCHIP");
+    auto* first = Page_<CUartF7View>(0);
+    EXPECT_EQ(Text(Control(first, kInterruptNumber)), "53");
+    EXPECT_EQ(Text(Control(first, kTxSemaphore)), "ID_TX1");
+    EXPECT_EQ(Text(Control(first, kRxSemaphore)), "ID_RX1");
+    auto* second = Page_<CUartF7View>(1);
+    EXPECT_EQ(Text(Control(second, kInterruptNumber)), "54");
+    EXPECT_EQ(Text(Control(second, kTxSemaphore)), "") << "a semaphore named TX is not the transmit semaphore";
+}
+
+TEST_F(UartViewTest, AMissingElementOrIsrLeavesTheTemplatesFields)
+{
+    Load(PageData("UARTCHIP.pavin"), "UARTCHIP");
+    for (int channel : { 3, 4 }) {
+        SCOPED_TRACE(channel);
+        auto* page = Page_<CUartF7View>(channel);
+        EXPECT_EQ(Text(Control(page, kInterruptNumber)), "");
+        page->SaveToConfig();
+    }
+}
+
+TEST_F(UartViewTest, TheLevelIsReadFromTheStartOfItsText)
+{
+    Load(PageData("UARTCHIP.pavin"), "UARTCHIP");
+    auto* page = Page_<CUartF7View>(0);
+    const struct {
+        const char* text;
+        std::int32_t stored;
+    } cases[] = { { "12abc", 12 }, { "abc", 0 }, { "", 0 }, { " 300 ", 300 }, { "99999999999", 0 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Type(Control(page, kLevel), c.text);
+        page->SaveToConfig();
+        EXPECT_EQ(Configs().uarts[0].intlvl, c.stored);
+    }
+}
+
+TEST_F(UartViewTest, TheDeviceIdTakesOnlyItsCharacters)
+{
+    Load(PageData("UARTCHIP.pavin"), "UARTCHIP");
+    Configs().uarts[0].use = true;
+    auto* page = Page_<CUartF7View>(0);
+    HWND edit = Control(page, kDeviceId);
+    Type(edit, "");
+    BeepObserver kept = SetBeepObserver(CountBeep);
+    s_beeps = 0;
+    TypeChars(edit, "dev-1_A");
+    EXPECT_EQ(s_beeps, 0);
+    TypeChars(edit, " #");
+    SetBeepObserver(kept);
+    EXPECT_EQ(s_beeps, 2);
+    EXPECT_EQ(Text(edit), "dev-1_A");
+    page->SaveToConfig();
+    EXPECT_EQ(Configs().uarts[0].deviceId, "dev-1_A");
+}
+
+TEST_F(UartViewTest, OnTheF7PageTheUseDescriptionDecidesTheValueControls)
+{
+    Load(PageData("UARTCHIP.pavin"), "UARTCHIP");
+    for (auto& uart : Configs().uarts)
+        uart.use = true;
+    const struct {
+        int channel;
+        bool useEnabled;
+        bool valuesEnabled;
+    } cases[] = { { 0, true, true }, { 1, true, false }, { 2, false, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channel);
+        auto* page = Page_<CUartF7View>(c.channel);
+        EXPECT_TRUE(Checked(Control(page, kUse)));
+        EXPECT_EQ(Enabled(Control(page, kUse)), c.useEnabled);
+        for (int id : kValueControls)
+            EXPECT_EQ(Enabled(Control(page, id)), c.valuesEnabled) << id;
+        EXPECT_EQ(Enabled(Control(page, kClockSource)), c.valuesEnabled);
+    }
+}
+
+TEST_F(UartViewTest, ChipsBarringUsart3To5DisableTheirUseOnTheBasePage)
+{
+    for (int chip : { 411, 746 }) {
+        SCOPED_TRACE(chip);
+        Load(PageData("UARTCHIP.pavin"), "UARTCHIP", chip);
+        for (auto& uart : Configs().uarts)
+            uart.use = true;
+        for (int channel = 0; channel < 5; ++channel) {
+            SCOPED_TRACE(channel);
+            auto* page = Page_<CUartView>(channel);
+            const bool barred = chip == 411 && channel >= 2;
+            EXPECT_EQ(Enabled(Control(page, kUse)), !barred);
+            EXPECT_EQ(Enabled(Control(page, kLevel)), !barred);
+            EXPECT_EQ(Control(page, kClockSource), nullptr);
+            page->SaveToConfig();
+            EXPECT_TRUE(Configs().uarts[static_cast<std::size_t>(channel)].use) << "a barred check is saved as set";
+        }
+    }
+}
+
+TEST_F(UartViewTest, AClockSourceMatchingNoItemKeepsTheDescriptionsItem)
+{
+    Load(PageData("UARTCHIP.pavin"), "UARTCHIP");
+    Configs().uarts[0].usartsel = 7;
+    auto* page = Page_<CUartF7View>(0);
+    EXPECT_EQ(Selection(Control(page, kClockSource)), 1);
+    page->SaveToConfig();
+    EXPECT_EQ(Configs().uarts[0].usartsel, 1);
+    Configs().uarts[0].usartsel = 2;
+    Activate(0);
+    EXPECT_EQ(Selection(Control(page, kClockSource)), 2);
+}
+
+TEST_F(UartViewTest, AStoreWithoutAClockSourceKeepsTheRecords)
+{
+    Load(PageData("UARTCHIP.pavin"), "UARTCHIP");
+    Configs().uarts[1].usartsel = 3;
+    auto* page = Page_<CUartF7View>(1); // no clock-source description: an empty list
+    EXPECT_EQ(Selection(Control(page, kClockSource)), -1);
+    page->SaveToConfig();
+    EXPECT_EQ(Configs().uarts[1].usartsel, 3);
+}
+
+TEST_F(UartViewTest, AClickAnnouncesAtOnceWhileTheRecordWaitsForTheStore)
+{
+    Load(PageData("UARTCHIP.pavin"), "UARTCHIP");
+    auto* page = Page_<CUartF7View>(0);
+    messages.clear();
+    Click(Control(page, kUse));
+    ASSERT_EQ(messages.size(), 3u); // two semaphores, one ISR
+    for (const auto& message : messages)
+        EXPECT_EQ(message.message, HostMsgAddKernelObject);
+    EXPECT_FALSE(Configs().uarts[0].use);
+    EXPECT_TRUE(Enabled(Control(page, kLevel)));
+    messages.clear();
+    Activate(0); // again before a store: announced from the record
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].message, HostMsgRemoveKernelObject);
+    EXPECT_FALSE(Checked(Control(page, kUse)));
+    Click(Control(page, kUse));
+    page->SaveToConfig();
+    EXPECT_TRUE(Configs().uarts[0].use);
+}
+
+TEST_F(UartViewTest, TheFlowControlAndTheDefaultDeviceId)
+{
+    Load(PageData("UARTCHIP.pavin"), "UARTCHIP");
+    Configs().uarts[1].deviceId = "";
+    auto* page = Page_<CUartF7View>(1);
+    EXPECT_EQ(Text(Control(page, kDeviceId)), "") << "the record's id replaces DID_USART2";
+    page->SetupFromDescription();
+    EXPECT_EQ(Text(Control(page, kDeviceId)), "DID_USART2");
+    Configs().uarts[0].hardflow = false;
+    auto* first = Page_<CUartF7View>(0);
+    EXPECT_FALSE(Checked(Control(first, kHardflow)));
+}
