@@ -10,6 +10,8 @@
 #include "platform/CStatic.h"
 #include "platform/Resources.h"
 
+#include <array>
+#include <cstddef>
 #include <iterator>
 
 namespace PageTemplates {
@@ -255,46 +257,16 @@ inline constexpr DialogItemTemplate kUartItems[] = {
     { 1147, "BUTTON", "CTS/RTSを使用する", BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE, 17, 222, 120, 10 },
 };
 
-inline constexpr DialogItemTemplate kUartF7Items[] = {
-    { 1134, "BUTTON", "UART", BS_GROUPBOX | WS_VISIBLE, 7, 7, 443, 299 },
-    { 1135, "BUTTON", "使用する", BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE, 17, 22, 100, 10 },
-    { IDC_STATIC, "STATIC", "割込み番号", SS_LEFT | WS_VISIBLE, 17, 42, 80, 8 },
-    { 1005, "EDIT", "", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER | WS_VISIBLE, 110, 40, 160, 14 },
-    { IDC_STATIC, "STATIC", "送信待ちセマフォID", SS_LEFT | WS_VISIBLE, 17, 62, 80, 8 },
-    { 1136, "EDIT", "", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER | WS_VISIBLE, 110, 60, 160, 14 },
-    { IDC_STATIC, "STATIC", "受信待ちセマフォID", SS_LEFT | WS_VISIBLE, 17, 82, 80, 8 },
-    { 1137, "EDIT", "", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER | WS_VISIBLE, 110, 80, 160, 14 },
-    { IDC_STATIC, "STATIC", "デバイスID", SS_LEFT | WS_VISIBLE, 17, 102, 80, 8 },
-    { 1138, "EDIT", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 110, 100, 160, 14 },
-    { IDC_STATIC, "STATIC", "割込みレベル", SS_LEFT | WS_VISIBLE, 17, 122, 80, 8 },
-    { 1006, "EDIT", "", ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 110, 120, 50, 14 },
-    { 1007, "msctls_updown32", "",
-        UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_SETBUDDYINT | UDS_NOTHOUSANDS | WS_VISIBLE, 160, 120, 10,
-        14 },
-    { IDC_STATIC, "STATIC", "送信バッファサイズ", SS_LEFT | WS_VISIBLE, 17, 142, 80, 8 },
-    { 1139, "EDIT", "", ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 110, 140, 50, 14 },
-    { 1140, "msctls_updown32", "",
-        UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_SETBUDDYINT | UDS_NOTHOUSANDS | WS_VISIBLE, 160, 140, 10,
-        14 },
-    { IDC_STATIC, "STATIC", "受信バッファサイズ", SS_LEFT | WS_VISIBLE, 17, 162, 80, 8 },
-    { 1141, "EDIT", "", ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 110, 160, 50, 14 },
-    { 1142, "msctls_updown32", "",
-        UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_SETBUDDYINT | UDS_NOTHOUSANDS | WS_VISIBLE, 160, 160, 10,
-        14 },
-    { IDC_STATIC, "STATIC", "XOFF送信レベル", SS_LEFT | WS_VISIBLE, 17, 182, 80, 8 },
-    { 1143, "EDIT", "", ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 110, 180, 50, 14 },
-    { 1144, "msctls_updown32", "",
-        UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_SETBUDDYINT | UDS_NOTHOUSANDS | WS_VISIBLE, 160, 180, 10,
-        14 },
-    { IDC_STATIC, "STATIC", "XON送信レベル", SS_LEFT | WS_VISIBLE, 17, 202, 80, 8 },
-    { 1145, "EDIT", "", ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 110, 200, 50, 14 },
-    { 1146, "msctls_updown32", "",
-        UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_SETBUDDYINT | UDS_NOTHOUSANDS | WS_VISIBLE, 160, 200, 10,
-        14 },
-    { 1147, "BUTTON", "CTS/RTSを使用する", BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE, 17, 222, 120, 10 },
-    { IDC_STATIC, "STATIC", "クロックソース", SS_LEFT | WS_VISIBLE, 17, 242, 80, 8 },
-    { 9001, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE, 110, 240, 80, 60 },
-};
+// Template 9001 is template 143 with the clock-source label and list below its controls.
+inline constexpr auto kUartF7Items = [] {
+    std::array<DialogItemTemplate, std::size(kUartItems) + 2> items {};
+    for (std::size_t i = 0; i < std::size(kUartItems); ++i)
+        items[i] = kUartItems[i];
+    items[std::size(kUartItems)] = { IDC_STATIC, "STATIC", "クロックソース", SS_LEFT | WS_VISIBLE, 17, 242, 80, 8 };
+    items[std::size(kUartItems) + 1]
+        = { 9001, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE, 110, 240, 80, 60 };
+    return items;
+}();
 
 inline constexpr DialogItemTemplate kEtherItems[] = {
     { 1135, "BUTTON", "Use", BS_AUTOCHECKBOX | WS_TABSTOP, 400, 7, 40, 10 },
@@ -438,7 +410,7 @@ inline constexpr DialogTemplate kDialogs[] = {
     { 145, WS_CHILD | WS_CAPTION | WS_DISABLED, "Bank1-n", 431, 290, kFsmcBankItems, std::size(kFsmcBankItems) },
     { 146, kFormStyle, "", 457, 313, kEtherItems, std::size(kEtherItems) },
     { 148, kFormStyle, "", 457, 313, kDspLogItems, std::size(kDspLogItems) },
-    { 9001, kFormStyle, "", 457, 313, kUartF7Items, std::size(kUartF7Items) },
+    { 9001, kFormStyle, "", 457, 313, kUartF7Items.data(), kUartF7Items.size() },
 };
 
 } // namespace PageTemplates
