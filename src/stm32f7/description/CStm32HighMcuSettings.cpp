@@ -32,7 +32,9 @@ std::unique_ptr<PAVIN::CKOVAPavinElement> ChipCategoryClass(const std::string& n
 
 const PAVIN::CKOVAPavinUart* FindUart(const CStm32HighMcuSettings& settings, int channel)
 {
-    return PAVIN::FindChildOfClass<PAVIN::CKOVAPavinUart>(&settings, "USART" + std::to_string(channel + 1));
+    // Widened, so that the last channel number does not overflow; no element has such a name.
+    return PAVIN::FindChildOfClass<PAVIN::CKOVAPavinUart>(
+        &settings, "USART" + std::to_string(static_cast<long long>(channel) + 1));
 }
 
 bool PathExists(const std::string& path)

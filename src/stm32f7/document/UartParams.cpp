@@ -37,9 +37,12 @@ template <typename Field, Field CUart::*Member> bool AnswerField(Source s, Answe
         return a.Integer(channel->*Member);
 }
 
-// The ID of the channel's first semaphore of that name in the description; unanswered without one.
+// The ID of the channel's first semaphore of that name in the description; unanswered without one
+// and for an index outside the channels.
 bool AnswerSemaphoreId(Source s, Answer a, std::string_view name)
 {
+    if (!s.Channel())
+        return false;
     for (const Kernel::Balvony::CKOVASemaphore& semaphore : s.settings.GetUartSemaphoreList(s.index)) {
         if (semaphore.name == name)
             return a.Text(semaphore.id.View());

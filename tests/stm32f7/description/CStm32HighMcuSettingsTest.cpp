@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,8 @@ TEST(CStm32HighMcuSettings, UartAccessorsFindChannelsByNumberFromOne)
     EXPECT_EQ(semaphores[0].id, "ID_USART1_TX");
     EXPECT_EQ(semaphores[1].id, "ID_USART1_RX");
 
-    for (int channel : { 1, 2, -1, 7 }) { // USART2 is plain, USART3X and USART no channel names
+    // USART2 is plain, USART3X and USART no channel names; no channel number overflows into a name.
+    for (int channel : { 1, 2, -1, 7, std::numeric_limits<int>::max(), std::numeric_limits<int>::min() }) {
         SCOPED_TRACE(channel);
         EXPECT_TRUE(settings.GetUartIsrList(channel).empty());
         EXPECT_TRUE(settings.GetUartSemaphoreList(channel).empty());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace {
@@ -424,5 +425,109 @@ TEST(ParamProviders, BundledChips)
             { "CFG_STM32F_FSMC_EXIST", 0, I, "1" },
         };
         ExpectAnswers(fixture, cases);
+    }
+}
+
+// Every name that reads an index, asked with indexes outside what it addresses: -1, the first past its list,
+// and the two ends of the 32-bit range. Nothing is read outside a list (the asan build stops on it); a list
+// index answers nothing there, an Ethernet channel past the list answers as a reset record.
+TEST(ParamProviders, EveryIndexedNameOutsideItsList)
+{
+    constexpr std::int32_t kExceptions = 6;
+    constexpr std::int32_t kPastPortK = 0x0B00; // the port in bits 8 to 15
+    constexpr std::int32_t kUarts = 2;
+    constexpr std::int32_t kBanks = 4;
+    constexpr std::int32_t kEthernets = 2;
+    constexpr std::int32_t kPastEthernetDrivers = kEthernets << 16; // the channel in the upper half
+    const char* const none = "unanswered";
+    const struct {
+        const char* name;
+        Form form;
+        std::int32_t count;
+        const char* outside;
+        const char* atMinimum; // INT32_MIN, when it addresses something; null when it is outside too
+    } names[] = {
+        { "CFG_EXCEPTION_INTNO", I, kExceptions, none, nullptr },
+        { "CFG_EXCEPTION_DEFHDR", T, kExceptions, none, nullptr },
+        { "CFG_EXCEPTION_HDR", T, kExceptions, none, nullptr },
+        // Only the low 16 bits address a pin: INT32_MIN is pin 0 of port A.
+        { "CFG_STM32F_GPIO_EXIST", I, kPastPortK, none, "1" },
+        { "CFG_STM32F_GPIO_RESET_MODER", I, kPastPortK, none, "-1476395008" },
+        { "CFG_STM32F_GPIO_RESET_OTYPER", I, kPastPortK, none, "1" },
+        { "CFG_STM32F_GPIO_RESET_OSPEEDR", I, kPastPortK, none, "201326592" },
+        { "CFG_STM32F_GPIO_RESET_PUPDR", I, kPastPortK, none, "1677721600" },
+        { "CFG_STM32F_GPIO_MODER", I, kPastPortK, none, "33" },
+        { "CFG_STM32F_GPIO_OTYPER", I, kPastPortK, none, "34" },
+        { "CFG_STM32F_GPIO_OSPEEDR", I, kPastPortK, none, "35" },
+        { "CFG_STM32F_GPIO_PUPDR", I, kPastPortK, none, "36" },
+        { "CFG_STM32F_GPIO_ODR", I, kPastPortK, none, "37" },
+        { "CFG_STM32F_GPIO_AFRL", I, kPastPortK, none, "38" },
+        { "CFG_STM32F_GPIO_AFRH", I, kPastPortK, none, "39" },
+        { "CFG_STM32F_UART_USE", I, kUarts, none, nullptr },
+        { "CFG_PERIPH_UART_USE", I, kUarts, none, nullptr },
+        { "CFG_STM32F_UARTID", T, kUarts, none, nullptr },
+        { "CFG_PERIPH_UARTID", T, kUarts, none, nullptr },
+        { "CFG_STM32F_UART_INTLVL", I, kUarts, none, nullptr },
+        { "CFG_STM32F_UART_TXBUFSZ", I, kUarts, none, nullptr },
+        { "CFG_STM32F_UART_RXBUFSZ", I, kUarts, none, nullptr },
+        { "CFG_STM32F_UART_XOFF", I, kUarts, none, nullptr },
+        { "CFG_STM32F_UART_XON", I, kUarts, none, nullptr },
+        { "CFG_STM32F_UART_HARDFLOW", I, kUarts, none, nullptr },
+        { "CFG_STM32F_UART_TX_SEMID", T, kUarts, none, nullptr },
+        { "CFG_STM32F_UART_RX_SEMID", T, kUarts, none, nullptr },
+        { "CFG_STM32F7_UART_USARTSEL", I, kUarts, none, nullptr },
+        { "CFG_STM32F_FSMC_USE", I, kBanks, none, nullptr },
+        { "CFG_STM32F_FSMC_ACCMOD", I, kBanks, none, nullptr },
+        { "CFG_STM32F_FSMC_WAIT", I, kBanks, none, nullptr },
+        { "CFG_STM32F_FSMC_MWID", I, kBanks, none, nullptr },
+        { "CFG_STM32F_FSMC_MTYP", I, kBanks, none, nullptr },
+        { "CFG_STM32F_FSMC_FACCEN", I, kBanks, none, nullptr },
+        { "CFG_STM32F_FSMC_ADDSET", I, kBanks, none, nullptr },
+        { "CFG_STM32F_FSMC_DATAST", I, kBanks, none, nullptr },
+        { "CFG_STM32F_FSMC_ADDHLD", I, kBanks, none, nullptr },
+        { "CFG_STM32F_FSMC_BUSTURN", I, kBanks, none, nullptr },
+        { "CFG_STM32F_FSMC_EXTADDSET", I, kBanks, none, nullptr },
+        { "CFG_STM32F_FSMC_EXTDATAST", I, kBanks, none, nullptr },
+        { "CFG_STM32F_FSMC_EXTADDHLD", I, kBanks, none, nullptr },
+        { "CFG_STM32F_FSMC_EXTBUSTURN", I, kBanks, none, nullptr },
+        { "CFG_PERIPH_ETHER_USE", I, kEthernets, "0", nullptr },
+        { "CFG_STM32F_ETHER_USE", I, kEthernets, "0", nullptr },
+        { "CFG_PERIPH_ETHER_NAME", T, kEthernets, "", nullptr },
+        { "CFG_PERIPH_ETHER_OPS_COUNT", I, kEthernets, "0", nullptr },
+        { "CFG_PERIPH_ETHER_OPS_FUNC", T, kPastEthernetDrivers, none, nullptr },
+        { "CFG_STM32F_ETHER_INTLVL", I, kEthernets, "240", nullptr },
+        { "CFG_STM32F_ETHER_PHYID", I, kEthernets, "1", nullptr },
+        { "CFG_STM32F_ETHER_MII", I, kEthernets, "1", nullptr },
+        { "CFG_STM32F_ETHER_PHYMODE", I, kEthernets, "0", nullptr },
+        { "CFG_STM32F_ETHER_FILTERMODE", I, kEthernets, "0", nullptr },
+        { "CFG_STM32F_ETHER_CHECKSUM", I, kEthernets, "3", nullptr },
+        { "CFG_STM32F_ETHER_TXBUFFER", I, kEthernets, "2", nullptr },
+        { "CFG_STM32F_ETHER_CLKSRC", I, kEthernets, "1", nullptr },
+        { "CFG_STM32F_ETHER_MCO1SRC", I, kEthernets, "0", nullptr },
+        { "CFG_STM32F_ETHER_MCO1PRE", I, kEthernets, "1", nullptr },
+        { "CFG_STM32F_ETHER_MCO2SRC", I, kEthernets, "0", nullptr },
+        { "CFG_STM32F_ETHER_MCO2PRE", I, kEthernets, "1", nullptr },
+        { "CFG_STM32F_ETHER_RXBUFFER", I, kEthernets, "4", nullptr },
+        { "CFG_PERIPH_ETHER_RXBUFFER", I, kEthernets, "4", nullptr },
+        { "CFG_STM32F_ETHER_MCO1OUT", I, kEthernets, "0", nullptr },
+        { "CFG_STM32F_ETHER_MCO2OUT", I, kEthernets, "0", nullptr },
+    };
+    RecordingDocument fixture;
+    CGpioCtrl& gpio = fixture.document.Configs().gpio;
+    std::uint32_t word = 33;
+    for (auto words : { &CGpioCtrl::moder, &CGpioCtrl::otyper, &CGpioCtrl::ospeedr, &CGpioCtrl::pupdr, &CGpioCtrl::odr,
+             &CGpioCtrl::afrl, &CGpioCtrl::afrh })
+        (gpio.*words)[0] = word++;
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.name);
+        const auto ask = [&](std::int32_t index) {
+            return name.form == Form::Text ? fixture.Text(name.name, index) : fixture.Integer(name.name, index);
+        };
+        EXPECT_NE(ask(0), none) << "the name is answered inside its list";
+        for (std::int32_t index : { -1, name.count, std::numeric_limits<std::int32_t>::max() }) {
+            SCOPED_TRACE(index);
+            EXPECT_EQ(ask(index), name.outside);
+        }
+        EXPECT_EQ(ask(std::numeric_limits<std::int32_t>::min()), name.atMinimum ? name.atMinimum : name.outside);
     }
 }
