@@ -3,6 +3,7 @@
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/ControlState.h"
+#include "platform/MessageBeep.h"
 
 #include <algorithm>
 #include <string>
@@ -117,25 +118,46 @@ void DeleteBackward(HWND window, EditState& state)
     ReplaceSelection(window, state, "");
 }
 
-// What typing a character does: a printable byte, or a double-byte character of the input method,
-// replaces the selection; Backspace deletes; Ctrl+V pastes. Other bytes, lead bytes among them, are
-// not characters by themselves and do nothing.
-void TypeCharacter(HWND window, EditState& state, WPARAM character)
+// Whether the edit's style refuses what a keystroke would insert (empty for Backspace and Ctrl+V): a read-only
+// edit refuses every change, a digits-only edit every character but a digit; its paste is not filtered.
+bool Refuses(HWND window, const std::string& inserted)
 {
-    if (character > 0xFF && character <= 0xFFFF && IsCp932LeadByte(static_cast<unsigned char>(character >> 8))) {
-        ReplaceSelection(window, state, { static_cast<char>(character >> 8), static_cast<char>(character & 0xFF) });
-    } else if (character <= 0xFF && IsCp932Printable(static_cast<unsigned char>(character))) {
-        ReplaceSelection(window, state, std::string(1, static_cast<char>(character)));
-    } else if (character == kBackspace) {
-        DeleteBackward(window, state);
-    } else if (character == kPaste) {
-        SendMessage(window, WM_PASTE);
-    }
+    const DWORD style = GetWindowStyle(window);
+    if (style & ES_READONLY)
+        return true;
+    return (style & ES_NUMBER) && !inserted.empty()
+        && !(inserted.size() == 1 && inserted[0] >= '0' && inserted[0] <= '9');
 }
 
-// A single-line edit takes the clipboard's text up to its first line break.
+// What typing a character does: a printable byte, or a double-byte character of the input method,
+// replaces the selection; Backspace deletes; Ctrl+V pastes. Other bytes, lead bytes among them, are
+// not characters by themselves and do nothing. A keystroke the style refuses beeps and changes nothing.
+void TypeCharacter(HWND window, EditState& state, WPARAM character)
+{
+    std::string inserted;
+    if (character > 0xFF && character <= 0xFFFF && IsCp932LeadByte(static_cast<unsigned char>(character >> 8)))
+        inserted = { static_cast<char>(character >> 8), static_cast<char>(character & 0xFF) };
+    else if (character <= 0xFF && IsCp932Printable(static_cast<unsigned char>(character)))
+        inserted = std::string(1, static_cast<char>(character));
+    else if (character != kBackspace && character != kPaste)
+        return;
+    if (Refuses(window, inserted)) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    if (character == kBackspace)
+        DeleteBackward(window, state);
+    else if (character == kPaste)
+        SendMessage(window, WM_PASTE);
+    else
+        ReplaceSelection(window, state, inserted);
+}
+
+// A single-line edit takes the clipboard's text up to its first line break; a read-only one takes nothing.
 void Paste(HWND window, EditState& state)
 {
+    if (GetWindowStyle(window) & ES_READONLY)
+        return;
     const std::string text = ClipboardText();
     ReplaceSelection(window, state, text.substr(0, text.find_first_of("\r\n")));
 }

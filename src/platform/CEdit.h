@@ -1,7 +1,9 @@
 // CEdit: a single-line edit control. Its text is the window text (CWnd::SetWindowText and
 // CWnd::GetWindowText); its limit, its selection and what typing does belong to the window of class
 // "EDIT". Setting the text, from code too, puts the caret at its start and tells the parent EN_CHANGE;
-// losing the focus tells it EN_KILLFOCUS.
+// losing the focus tells it EN_KILLFOCUS. A read-only edit refuses typing and pasting, a digits-only edit
+// every typed character but a digit, each keystroke with the beep; a paste into a digits-only edit is
+// not filtered, and text set by the program is taken whatever the style, as on Windows.
 #pragma once
 
 #include "platform/CWnd.h"

@@ -4,12 +4,18 @@
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/ControlParent.h"
+#include "platform/MessageBeep.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
+
+int s_beeps = 0;
+
+void CountBeep(UINT) { ++s_beeps; }
 
 class EditTyping : public ::testing::Test {
 protected:
@@ -170,5 +176,60 @@ TEST_F(EditTyping, PasteTakesTheFirstLineUpToTheLimit)
     EXPECT_EQ(Text(), "ab12xz");
     Type("y");
     EXPECT_EQ(Text(), "ab12xz") << "typing stops at the limit";
+    SetClipboardText("");
+}
+
+TEST_F(EditTyping, ReadOnlyAndDigitsOnlyEditsRefuseKeystrokesWithTheBeep)
+{
+    const std::string katakana = Utf8ToCp932("ア");
+    const WPARAM doubleByte = static_cast<unsigned char>(katakana[0]) << 8 | static_cast<unsigned char>(katakana[1]);
+    constexpr WPARAM kCtrlV = 0x16;
+    const struct {
+        const char* name;
+        DWORD style;
+        std::vector<WPARAM> keys; // above 0xFF as the input method sends them
+        const char* clipboard;
+        const char* expected;
+        int beeps;
+    } cases[] = {
+        { "read-only, a digit", ES_READONLY, { '7' }, "", "12", 1 },
+        { "read-only, Backspace", ES_READONLY, { '\b' }, "", "12", 1 },
+        { "read-only, Ctrl+V", ES_READONLY, { kCtrlV }, "9", "12", 1 },
+        { "read-only, the input method", ES_READONLY, { doubleByte }, "", "12", 1 },
+        { "read-only, a control byte is no keystroke", ES_READONLY, { 0x01 }, "", "12", 0 },
+        { "digits only", ES_NUMBER, { 'a', '3', 'b', '-' }, "", "123", 3 },
+        { "digits only, Backspace", ES_NUMBER, { '\b' }, "", "1", 0 },
+        { "digits only, the input method", ES_NUMBER, { doubleByte }, "", "12", 1 },
+        { "digits only, a paste is not filtered", ES_NUMBER, { kCtrlV }, "x-1", "12x-1", 0 },
+        { "neither", 0, { 'a', '3' }, "", "12a3", 0 },
+    };
+    const BeepObserver previous = SetBeepObserver(CountBeep);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ControlParent owner;
+        CEdit typed;
+        ASSERT_TRUE(typed.Create("EDIT", "12", WS_CHILD | c.style, RECT {}, &owner, 1));
+        typed.SetSel(2, 2);
+        SetClipboardText(c.clipboard);
+        s_beeps = 0;
+        for (WPARAM key : c.keys)
+            typed.SendMessage(key > 0xFF ? WM_IME_CHAR : WM_CHAR, key);
+        CString text;
+        typed.GetWindowText(text);
+        EXPECT_EQ(text.Str(), c.expected);
+        EXPECT_EQ(s_beeps, c.beeps);
+    }
+    SetBeepObserver(previous);
+    SetClipboardText("");
+}
+
+TEST_F(EditTyping, AReadOnlyEditTakesTheProgramsTextButNoPaste)
+{
+    Make(ES_READONLY, "15");
+    SetClipboardText("7");
+    edit.SendMessage(WM_PASTE);
+    EXPECT_EQ(Text(), "15");
+    edit.SetWindowText("16");
+    EXPECT_EQ(Text(), "16");
     SetClipboardText("");
 }
