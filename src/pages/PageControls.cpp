@@ -19,9 +19,11 @@ std::int32_t ReadInt(const CWnd& control) { return PAVIN::ParseIntRadix(TrimmedT
 
 std::uint32_t ReadUnsigned(const CWnd& control)
 {
+    // The value the extraction leaves, also when it fails: the largest for a number past 32 bits.
     std::istringstream stream(TrimmedText(control));
     std::uint32_t value = 0;
-    return stream >> value ? value : 0;
+    stream >> value;
+    return value;
 }
 
 std::int32_t ReadSelectedText(const CComboBox& combo)

@@ -16,7 +16,8 @@ class CKOVAPavinComboBox;
 std::string TrimmedText(const CWnd& control);
 // The trimmed text read as a signed 32-bit decimal number; 0 when it holds none.
 std::int32_t ReadInt(const CWnd& control);
-// The trimmed text read as an unsigned 32-bit decimal number; 0 when it holds none.
+// The trimmed text read as a stream extraction reads an unsigned 32-bit decimal number: 4294967295 for a
+// number past 32 bits, a negative one taken modulo 2^32, 0 when it holds none.
 std::uint32_t ReadUnsigned(const CWnd& control);
 // The text of the combo's selected item read as a signed 32-bit decimal number; 0 without a
 // selection or a number.

@@ -110,6 +110,12 @@ TEST_F(CoreViewTest, TheStoreWritesTheControlsIntoTheModel)
     Configs().core.priorityBits = 2;
     Activate(0); // a reload shows the model again
     EXPECT_EQ(Text(Control(page, 1001)), "2");
+
+    Type(Control(page, 1001), "99999999999");
+    Type(Control(page, 1006), "4294967296");
+    page->SaveToConfig();
+    EXPECT_EQ(Configs().core.priorityBits, -1) << "past 32 bits a stream reads 4294967295";
+    EXPECT_EQ(Configs().core.systickLevel, -1);
 }
 
 TEST_F(CoreViewTest, OkInTheDialogChangesOnlyThatHandler)

@@ -61,6 +61,31 @@ TEST_F(PageControlsTest, ReadsAnEditsTextAsAStreamReadsASigned32BitNumber)
     }
 }
 
+TEST_F(PageControlsTest, ReadsAnEditsTextAsAStreamReadsAnUnsigned32BitNumber)
+{
+    const struct {
+        const char* text;
+        std::uint32_t value;
+    } cases[] = {
+        { " 3 ", 3 },
+        { "4294967295", 4294967295u },
+        { "4294967296", 4294967295u }, // past 32 bits: the largest value
+        { "99999999999999999999999", 4294967295u },
+        { "-1", 4294967295u },
+        { "-4294967296", 4294967295u },
+        { "+5", 5 },
+        { "12abc", 12 },
+        { "abc", 0 },
+        { "- 5", 0 },
+        { "", 0 },
+    };
+    CWnd* edit = Make("EDIT");
+    for (const auto& test : cases) {
+        edit->SetWindowText(test.text);
+        EXPECT_EQ(ReadUnsigned(*edit), test.value) << '"' << test.text << '"';
+    }
+}
+
 TEST_F(PageControlsTest, ReadsTheSelectedItemsTextSo)
 {
     CComboBox combo;
