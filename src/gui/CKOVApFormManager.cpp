@@ -67,11 +67,12 @@ void CKOVApFormManager::ActivateForm(int index)
     }
     view->SetDlgCtrlID(static_cast<int>(AFX_IDW_PANE_FIRST));
     view->ShowWindow(SW_SHOW);
-    view->OnInitialUpdate();
-    if (m_frame) {
+    // The page left hears of it before this one loads, so that this one reads what the left one leaves.
+    if (m_frame)
         m_frame->SetActiveView(view, TRUE);
+    view->OnInitialUpdate();
+    if (m_frame)
         m_frame->RecalcLayout();
-    }
     m_activeIndex = index;
 }
 

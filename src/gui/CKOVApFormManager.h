@@ -44,7 +44,8 @@ public:
     // (and nothing registered) when the view or its window cannot be created.
     CKOVApFormView* CreateForm(const FormContext* context, const CString& title, const CRuntimeClass* runtimeClass,
         int image, int selectedImage);
-    // Shows the page at the index as the frame's active view; an index outside the list does nothing.
+    // Shows the page at the index as the frame's active view, the page it replaces told of its deactivation
+    // before the new one's initial update; an index outside the list does nothing.
     void ActivateForm(int index);
     // Removes the first entry of the view; the active index stays.
     void RemoveForm(const CKOVApFormView* view);

@@ -13,6 +13,7 @@ constexpr int kSheetOffset = 7; // the sheet's left edge lies this far left of t
 IMPLEMENT_DYNCREATE(CClockView, GUI::CKOVApFormView)
 
 BEGIN_MESSAGE_MAP(CClockView, GUI::CKOVApFormView)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CClockView::CClockView()
@@ -45,7 +46,22 @@ void CClockView::CreateSheet()
     m_sheetCreated = true;
 }
 
-void CClockView::SetupFromDescription()
+void CClockView::SetupFromDescription() { CalculateStoredClock(); }
+
+void CClockView::OnActivateView(BOOL activate, CView* activateView, CView* deactiveView)
+{
+    if (!activate && deactiveView == this)
+        CalculateStoredClock();
+    CKOVApFormView::OnActivateView(activate, activateView, deactiveView);
+}
+
+void CClockView::OnDestroy()
+{
+    CalculateStoredClock();
+    CKOVApFormView::OnDestroy();
+}
+
+void CClockView::CalculateStoredClock()
 {
     if (auto* document = dynamic_cast<CStm32HighMcuDocument*>(GetDocument()))
         document->Configs().clock.Calculate();

@@ -21,10 +21,18 @@ public:
     // Creates the sheet with its page where the template's marker is; once.
     void CreateSheet();
 
+    // The page writes its frequencies into the model as the user edits; once it is left, or goes, the model
+    // holds those of its stored settings again, so that an edit not stored leaves nothing behind.
+    void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView) override;
+
 protected:
+    void OnDestroy();
+
     DECLARE_MESSAGE_MAP()
 
 private:
+    void CalculateStoredClock();
+
     bool m_sheetCreated = false;
     GUI::CKOVApPropertySheet m_sheet;
     CPageClockSystem m_page;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -46,6 +48,25 @@ public:
 };
 
 IMPLEMENT_DYNCREATE(ThrowingView, CountingView)
+
+std::vector<std::string> s_events;
+
+// Logs its initial updates and its activations under its name.
+class LoggingView : public CountingView {
+    DECLARE_DYNCREATE(LoggingView)
+
+public:
+    void OnInitialUpdate() override { s_events.push_back(name + " loads"); }
+    void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView) override
+    {
+        s_events.push_back(name + (activate ? " activated" : " deactivated"));
+        CountingView::OnActivateView(activate, activateView, deactiveView);
+    }
+
+    std::string name;
+};
+
+IMPLEMENT_DYNCREATE(LoggingView, CountingView)
 
 class FormManagerTest : public testing::Test {
 protected:
@@ -112,6 +133,23 @@ TEST_F(FormManagerTest, ActivationSwapsIdsAndRunsTheInitialUpdateAgain)
     EXPECT_EQ(frame.GetActiveView(), second);
     EXPECT_EQ(manager.GetForm(5), nullptr);
     EXPECT_EQ(manager.GetForm(-1), nullptr);
+}
+
+TEST_F(FormManagerTest, ThePageLeftHearsOfItBeforeTheNextOneLoads)
+{
+    FormContext context;
+    for (const char* name : { "a", "b" }) {
+        auto* view = static_cast<LoggingView*>(manager.CreateForm(&context, name, RUNTIME_CLASS(LoggingView), 0, 0));
+        ASSERT_NE(view, nullptr);
+        view->name = name;
+    }
+    manager.ActivateForm(0);
+    s_events.clear();
+    manager.ActivateForm(1);
+    EXPECT_EQ(s_events, (std::vector<std::string> { "a deactivated", "b activated", "b loads" }));
+    s_events.clear();
+    manager.ActivateForm(1);
+    EXPECT_EQ(s_events, (std::vector<std::string> { "b loads" })) << "the active page is not left";
 }
 
 TEST_F(FormManagerTest, APageLeavesTheListWhenItsWindowGoes)

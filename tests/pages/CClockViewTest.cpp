@@ -2,7 +2,11 @@
 
 #include "PageFixture.h"
 
+#include "pages/CCoreView.h"
 #include "pages/NumberText.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -161,6 +165,46 @@ TEST_F(ClockViewTest, LeavingTheHseEditClampsItToTheSpinRange)
     Type(Item(1032), "99999999");
     SetFocus(nullptr);
     EXPECT_EQ(Text(Item(1032)), "26000000");
+}
+
+namespace {
+
+// The frequencies a clock holds after the settings: those the page writes live and the model's own.
+std::vector<std::uint64_t> DerivedFrequencies(const CClock& clock)
+{
+    return { clock.pllInput, clock.vco, clock.pllOutput, clock.sysclk, clock.hclk, clock.pclk1, clock.pclk2,
+        clock.pll48ck };
+}
+
+} // namespace
+
+TEST_F(ClockViewTest, APageLeftWithoutAStoreLeavesTheStoredSettingsFrequencies)
+{
+    Create<CCoreView>();
+    const std::vector<std::uint64_t> stored = DerivedFrequencies(Configs().clock);
+    ASSERT_NE(Configs().clock.sysclk, 0u);
+    Type(Item(1026), "2"); // M
+    ASSERT_NE(DerivedFrequencies(Configs().clock), stored) << "live while the page is shown";
+    Activate(1);
+    EXPECT_EQ(DerivedFrequencies(Configs().clock), stored) << "another page shown";
+    EXPECT_EQ(Configs().clock.pllm, 25);
+
+    Activate(0);
+    Type(Item(1026), "2");
+    ASSERT_NE(DerivedFrequencies(Configs().clock), stored);
+    DestroyPages();
+    EXPECT_EQ(DerivedFrequencies(Configs().clock), stored) << "the pages destroyed";
+}
+
+TEST_F(ClockViewTest, APageLeftAfterAStoreKeepsTheStoredFrequencies)
+{
+    Create<CCoreView>();
+    TypeTheExample();
+    m_page->SaveToConfig();
+    const std::vector<std::uint64_t> stored = DerivedFrequencies(Configs().clock);
+    Activate(1);
+    EXPECT_EQ(DerivedFrequencies(Configs().clock), stored);
+    EXPECT_EQ(Configs().clock.sysclk, 200000000u);
 }
 
 using ClockViewWithoutDescriptionTest = PageFixture;
