@@ -98,6 +98,29 @@ TEST_F(DspLogViewTest, PickingATimerShowsItsInterruptAndAnnouncesIt)
     EXPECT_EQ(Configs().dspLog.tmr, 0);
 }
 
+// A load announces the timer twice: once at the step that shows the selected timer's interrupt, once at its
+// end; each announcement first withdraws every timer. The page's creation loads it, so does each activation.
+TEST_F(DspLogViewTest, ALoadAnnouncesTheTimerAtItsTimerStepAndAtItsEnd)
+{
+    LoadTraceChip();
+    Configs().dspLog.use = true;
+    Configs().dspLog.tmr = 1;
+    const std::vector<std::string> once { "remove TIM1", "remove TIM2", "remove TIM3", "add TIM1" };
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    const auto sent = [this] {
+        std::vector<std::string> lines;
+        for (const auto& message : messages)
+            lines.push_back((message.message == HostMsgAddKernelObject ? "add " : "remove ") + message.name);
+        messages.clear();
+        return lines;
+    };
+    Create<CDspLogView>();
+    EXPECT_EQ(sent(), twice) << "created";
+    Activate(0);
+    EXPECT_EQ(sent(), twice) << "activated";
+}
+
 TEST_F(DspLogViewTest, TheUseClickWritesTheRecordAndAnnounces)
 {
     LoadTraceChip();
