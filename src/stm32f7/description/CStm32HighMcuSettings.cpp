@@ -32,7 +32,7 @@ std::unique_ptr<PAVIN::CKOVAPavinElement> ChipCategoryClass(const std::string& n
 
 const PAVIN::CKOVAPavinUart* FindUart(const CStm32HighMcuSettings& settings, int channel)
 {
-    // Widened, so that the last channel number does not overflow; no element has such a name.
+    // Widened, so that the largest channel number does not overflow.
     return PAVIN::FindChildOfClass<PAVIN::CKOVAPavinUart>(
         &settings, "USART" + std::to_string(static_cast<long long>(channel) + 1));
 }
