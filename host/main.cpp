@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -91,7 +92,7 @@ constexpr const char* kUsage
       "       tq6host --help\n"
       "Runs the commands (from -e, else the commands file, else standard input) against the plug-in.\n";
 
-constexpr const char* kExitStatus
+constexpr const char* kUsageAfterCommands
     = "Numbers are decimal, or hexadecimal after 0x.\n"
       "Exit status: 0 when every command succeeded, 1 when a command failed or the plug-in showed an error\n"
       "or warning box or logged an error, 2 on a usage error, an unreadable commands file or a plug-in that\n"
@@ -220,7 +221,7 @@ int main(int argc, char** argv)
     if (options.help) {
         std::fputs(kUsage, stdout);
         std::fputs(CommandRunner::CommandUsage().c_str(), stdout);
-        std::fputs(kExitStatus, stdout);
+        std::fputs(kUsageAfterCommands, stdout);
         return kExitSucceeded;
     }
     if (!options.commandsFile.empty() && !std::ifstream(options.commandsFile)) {
