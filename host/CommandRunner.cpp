@@ -1,50 +1,99 @@
 #include "CommandRunner.h"
 
+#include "CommandArguments.h"
 #include "ControlInput.h"
+#include "GuardedAnswer.h"
 #include "HostFrame.h"
 #include "PageDriver.h"
-#include "ParseInt.h"
 #include "ProjectSave.h"
 
 #include "platform/CDialog.h"
 #include "platform/CodePage.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <sstream>
-#include <vector>
 
 namespace {
 
 std::string Text(const char* text) { return text ? text : ""; }
 
-std::vector<std::string> Words(const std::string& line)
-{
-    std::istringstream stream(line);
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;)
-        words.push_back(word);
-    return words;
-}
-
 CommandResult Outcome(bool succeeded) { return succeeded ? CommandResult::Succeeded : CommandResult::Failed; }
 
 CommandRunner* s_runner = nullptr; // the one whose commands feed the modal dialogs
 
-// What follows the first two words of the line, as typed: a text may hold blanks, or be empty.
-std::string RestAfter(const std::string& line, std::size_t words)
+// The name of an answer space for the host's report: "the 255-byte text buffer of request 0x800C".
+std::string Space(const std::string& kind, unsigned int request, std::size_t size = 0)
 {
-    std::size_t position = 0;
-    for (std::size_t i = 0; i < words; ++i) {
-        position = line.find_first_not_of(" \t", position);
-        position = position == std::string::npos ? line.size() : line.find_first_of(" \t", position);
-        if (position == std::string::npos)
-            return {};
-    }
-    return position < line.size() ? line.substr(position + 1) : std::string();
+    char number[16] = {};
+    std::snprintf(number, sizeof number, "0x%04X", request);
+    return "the " + (size ? std::to_string(size) + "-byte " : std::string()) + kind + " of request " + number;
 }
 
 } // namespace
+
+const std::vector<CommandRunner::Command>& CommandRunner::Commands()
+{
+    using W = WhileDialog;
+    static const std::vector<Command> kCommands {
+        { "info", "", W::Refused, &CommandRunner::Info, "the plug-in's API version, icon, bitmap and texts" },
+        { "new", "", W::Refused, &CommandRunner::New, "a new project" },
+        { "open", "[FILE]", W::Refused, &CommandRunner::Open, "opens the project FILE (without FILE: no path)" },
+        { "open-chip", "FILE", W::Refused, &CommandRunner::OpenChip, "opens the project FILE with its chip" },
+        { "save", "FILE", W::Refused, &CommandRunner::Save,
+            "saves the project as FILE, the host's part and the plug-in's" },
+        { "generate", "DIR", W::Refused, &CommandRunner::Generate, "generates the project's files into DIR" },
+        { "validate", "", W::Refused, &CommandRunner::Validate, "checks the project" },
+        { "param", "NAME [INDEX] [int|text] [self]", W::Refused, &CommandRunner::Param,
+            "asks for a parameter; self: as the plug-in's own connection" },
+        { "periph", "NAME KEY OPERATION VALUE", W::Refused, &CommandRunner::Periph,
+            "a peripheral request with the text KEY as subject" },
+        { "periph-net", "NAME OPERATION FACTOR", W::Refused, &CommandRunner::PeriphNet,
+            "the network stack's peripheral request for NAME" },
+        { "objects", "", W::Refused, &CommandRunner::Objects, "the kernel objects added and not removed" },
+        { "init-project", "", W::Refused, &CommandRunner::InitProject, "the chip's initial project file" },
+        { "pages", "", W::Refused, &CommandRunner::Pages, "the page list" },
+        { "activate", "N", W::Refused, &CommandRunner::Activate, "makes page N the active page" },
+        { "store", "", W::Refused, &CommandRunner::Store, "stores the active page into the project" },
+        { "memusage", "", W::Refused, &CommandRunner::MemUsage, "the memory-usage list" },
+        { "start", "", W::Refused, &CommandRunner::Start, "starts the plug-in again" },
+        { "finish", "", W::Refused, &CommandRunner::Finish, "finishes the plug-in" },
+        { "show", "", W::Runs, &CommandRunner::Show, "lists the controls" },
+        { "set", "ID TEXT", W::Runs, &CommandRunner::Set, "clicks into the edit and gives it TEXT" },
+        { "type", "ID TEXT", W::Runs, &CommandRunner::Type, "types TEXT into the control, a key at a time" },
+        { "paste", "ID TEXT", W::Runs, &CommandRunner::Paste, "pastes TEXT into the control" },
+        { "leave", "ID", W::Runs, &CommandRunner::Leave, "moves the focus out of the edit" },
+        { "click", "ID", W::Runs, &CommandRunner::Click, "clicks the check box, radio button or push button" },
+        { "select", "ID INDEX", W::Runs, &CommandRunner::Select, "picks item INDEX of the combo box" },
+        { "dblclick", "ID ROW", W::Runs, &CommandRunner::DoubleClick, "double-clicks row ROW of the list" },
+        { "tab", "N", W::Runs, &CommandRunner::Tab, "clicks tab N of the property sheet" },
+        { "ok", "", W::Runs, &CommandRunner::Ok, "clicks the dialog's OK" },
+        { "cancel", "", W::Runs, &CommandRunner::Cancel, "clicks the dialog's Cancel" },
+    };
+    return kCommands;
+}
+
+std::string CommandRunner::Command::Synopsis() const { return std::string(name) + (*arguments ? " " : "") + arguments; }
+
+std::string CommandRunner::CommandUsage()
+{
+    std::size_t width = 0;
+    for (const Command& command : Commands())
+        width = std::max(width, command.Synopsis().size());
+    std::string usage = "Commands, one a line (# starts a comment line):\n";
+    WhileDialog group = WhileDialog::Refused;
+    for (const Command& command : Commands()) {
+        if (command.whileDialog != group) {
+            group = command.whileDialog;
+            usage += "On the active page, or on the plug-in's open dialog (while one is open, only these run):\n";
+        }
+        std::string synopsis = command.Synopsis();
+        synopsis.resize(width + 2, ' ');
+        usage += "  " + synopsis + command.help + "\n";
+    }
+    return usage;
+}
 
 CommandRunner::CommandRunner(PluginApiTable& table, StartPluginFunction start, FinishPluginFunction finish,
     HostInfo& host, ChipIdentity& chip, std::string pluginFile, std::vector<std::string> commands)
@@ -80,6 +129,38 @@ bool CommandRunner::RunNext()
     return true;
 }
 
+CommandResult CommandRunner::Start()
+{
+    int result = m_start(&m_host, &m_chip, m_pluginFile.c_str());
+    PrintLine("start: " + std::to_string(result));
+    return Outcome(result == 0);
+}
+
+void CommandRunner::Finish()
+{
+    m_finish();
+    PrintLine("finish: done");
+}
+
+CommandResult CommandRunner::Run(const std::string& line)
+{
+    const std::size_t start = line.find_first_not_of(" \t\r\n\v\f");
+    if (start == std::string::npos || line[start] == '#')
+        return CommandResult::Succeeded;
+    const std::string name = line.substr(start, line.find_first_of(" \t\r\n\v\f", start) - start);
+    for (const Command& command : Commands()) {
+        if (name != command.name)
+            continue;
+        if (!m_dialogs.empty() && command.whileDialog == WhileDialog::Refused) {
+            PrintLine(name + ": refused: a dialog is open");
+            return CommandResult::Failed;
+        }
+        const std::optional<CommandArguments> arguments = CommandArguments::Read(command.arguments, line);
+        return arguments ? (this->*command.handler)(*arguments) : CommandResult::NotUnderstood;
+    }
+    return CommandResult::NotUnderstood;
+}
+
 bool CommandRunner::Pump(CDialog& dialog) { return s_runner && s_runner->PumpDialog(dialog); }
 
 bool CommandRunner::PumpDialog(CDialog& dialog)
@@ -99,6 +180,17 @@ bool CommandRunner::PumpDialog(CDialog& dialog)
     return true;
 }
 
+template <typename... Spaces> void CommandRunner::CheckGuards(const Spaces&... spaces)
+{
+    auto check = [this](bool intact, const std::string& what) {
+        if (!intact) {
+            std::fprintf(stderr, "tq6host: the plug-in wrote past %s\n", what.c_str());
+            m_failed = true;
+        }
+    };
+    (check(spaces.Intact(), spaces.What()), ...);
+}
+
 HWND CommandRunner::Target(std::string& title)
 {
     if (!m_dialogs.empty()) {
@@ -107,205 +199,111 @@ HWND CommandRunner::Target(std::string& title)
         title = "dialog " + caption.Str();
         return m_dialogs.back();
     }
-    char text[256] = {};
-    PageInfo info { nullptr, text, 0, 0, 0 };
-    if (m_activePage < 0 || !m_table.onHostMessage(RequestPageInfo, m_activePage, &info) || !IsWindow(info.window))
+    if (m_activePage < 0)
         return nullptr;
-    title = "page " + std::to_string(m_activePage) + " " + text;
-    return info.window;
+    GuardedAnswer<std::array<char, kPageTitleSize>> text(Space("title buffer", RequestPageInfo, kPageTitleSize));
+    GuardedAnswer<PageInfo> info(
+        Space("PageInfo record", RequestPageInfo), PageInfo { nullptr, text.Address()->data(), 0, 0, 0 });
+    const int answered = m_table.onHostMessage(RequestPageInfo, m_activePage, info.Address());
+    CheckGuards(text, info);
+    if (!answered || !IsWindow(info.Value().window))
+        return nullptr;
+    title = "page " + std::to_string(m_activePage) + " " + text.Text();
+    return info.Value().window;
 }
 
-std::optional<CommandResult> CommandRunner::RunPageCommand(
-    const std::vector<std::string>& words, const std::string& line)
+CommandResult CommandRunner::OnPage(
+    const CommandArguments& arguments, const std::function<std::string(const PageDriver& page)>& action)
 {
-    const std::string& command = words[0];
-    int first = 0;
-    int second = 0;
-    const bool withId = words.size() >= 2 && ParseInt(words[1], first);
     std::string title;
-    auto done = [&](const std::string& reason) {
-        PrintLine(Utf8ToCp932(line.substr(line.find_first_not_of(" \t")))
-            + (reason.empty() ? ": done" : ": refused: " + reason));
-        return reason.empty() ? CommandResult::Succeeded : CommandResult::Failed;
-    };
-    auto driver = [&]() -> std::optional<PageDriver> {
-        HWND window = Target(title);
-        return window ? std::optional<PageDriver>(PageDriver(window)) : std::nullopt;
-    };
-    if (command == "show" && words.size() == 1) {
-        auto page = driver();
-        if (!page) {
-            PrintLine("show: no active page");
-            return CommandResult::Failed;
-        }
-        PrintLine("show: " + title);
-        page->Show();
-        return CommandResult::Succeeded;
-    }
-    const bool known = (command == "set" && withId) || (command == "leave" && withId && words.size() == 2)
-        || (command == "click" && withId && words.size() == 2)
-        || ((command == "select" || command == "dblclick") && withId && words.size() == 3 && ParseInt(words[2], second))
-        || (command == "tab" && withId && words.size() == 2)
-        || ((command == "ok" || command == "cancel") && words.size() == 1);
-    if (!known)
-        return std::nullopt;
-    if ((command == "ok" || command == "cancel") && m_dialogs.empty())
-        return done("no dialog is open");
-    auto page = driver();
-    if (!page)
-        return done("no active page");
-    if (command == "set")
-        return done(page->Set(first, Utf8ToCp932(RestAfter(line, 2))));
-    if (command == "leave")
-        return done(page->Leave(first));
-    if (command == "click")
-        return done(page->Click(first));
-    if (command == "select")
-        return done(page->Select(first, second));
-    if (command == "dblclick")
-        return done(page->DoubleClick(first, second));
-    if (command == "tab")
-        return done(page->Tab(first));
-    return done(page->Click(command == "ok" ? IDOK : IDCANCEL));
+    HWND window = Target(title);
+    return Done(arguments, window ? action(PageDriver(window)) : std::string("no active page"));
 }
 
-CommandResult CommandRunner::Start()
+CommandResult CommandRunner::Done(const CommandArguments& arguments, const std::string& reason)
 {
-    int result = m_start(&m_host, &m_chip, m_pluginFile.c_str());
-    PrintLine("start: " + std::to_string(result));
-    return Outcome(result == 0);
+    PrintLine(Utf8ToCp932(arguments.Line()) + (reason.empty() ? ": done" : ": refused: " + reason));
+    return Outcome(reason.empty());
 }
 
-void CommandRunner::Finish()
+CommandResult CommandRunner::Show(const CommandArguments&)
 {
-    m_finish();
-    PrintLine("finish: done");
+    std::string title;
+    HWND window = Target(title);
+    if (!window) {
+        PrintLine("show: no active page");
+        return CommandResult::Failed;
+    }
+    PrintLine("show: " + title);
+    PageDriver(window).Show();
+    return CommandResult::Succeeded;
 }
 
-CommandResult CommandRunner::Run(const std::string& line)
+CommandResult CommandRunner::Set(const CommandArguments& arguments)
 {
-    std::vector<std::string> words = Words(line);
-    if (words.empty() || words[0][0] == '#')
-        return CommandResult::Succeeded;
-    const std::string& command = words[0];
-    const std::string argument = words.size() > 1 ? words[1] : std::string();
-    if (std::optional<CommandResult> result = RunPageCommand(words, line))
-        return *result;
-    if (!m_dialogs.empty()) {
-        static const char* const kHostCommands[]
-            = { "info", "new", "open", "open-chip", "save", "generate", "validate", "param", "objects", "periph",
-                  "periph-net", "init-project", "pages", "activate", "store", "memusage", "start", "finish" };
-        for (const char* known : kHostCommands) {
-            if (command == known) {
-                PrintLine(command + ": refused: a dialog is open");
-                return CommandResult::Failed;
-            }
-        }
-        return CommandResult::NotUnderstood;
-    }
-    if (command == "new" || command == "open" || command == "open-chip")
-        m_activePage = -1; // the pages are made anew and none is shown
-    if (command == "info" && words.size() == 1)
-        return Info();
-    if (command == "new" && words.size() == 1) {
-        int result = m_table.newProject(0);
-        PrintLine("new: " + std::to_string(result));
-        return Outcome(result == 0);
-    }
-    if (command == "open" && words.size() <= 2) {
-        int result = m_table.openProject(words.size() == 2 ? argument.c_str() : nullptr);
-        PrintLine("open: " + std::to_string(result));
-        return Outcome(result == 0);
-    }
-    if (command == "open-chip" && words.size() == 2) {
-        int result = m_table.openProjectWithChip(argument.c_str());
-        PrintLine("open-chip: " + std::to_string(result));
-        return Outcome(result == 0);
-    }
-    if (command == "save" && words.size() == 2)
-        return Outcome(Save(argument));
-    if (command == "generate" && words.size() == 2) {
-        int result = m_table.generate(argument.c_str());
-        PrintLine("generate: " + std::to_string(result));
-        return Outcome(result == 0);
-    }
-    if (command == "validate" && words.size() == 1) {
-        bool valid = m_table.validate();
-        PrintLine(std::string("validate: ") + (valid ? "true" : "false"));
-        return Outcome(valid);
-    }
-    if (command == "param" && words.size() >= 2 && words.size() <= 5) {
-        int index = 0;
-        bool text = false;
-        bool self = false;
-        for (std::size_t i = 2; i < words.size(); ++i) {
-            if (words[i] == "text")
-                text = true;
-            else if (words[i] == "self")
-                self = true;
-            else if (words[i] != "int" && !ParseInt(words[i], index))
-                return CommandResult::NotUnderstood;
-        }
-        return Param(argument, index, text, self);
-    }
-    if (command == "objects" && words.size() == 1)
-        return Objects();
-    if (command == "periph" && words.size() == 5) {
-        int operation = 0;
-        int value = 0;
-        if (!ParseInt(words[3], operation) || !ParseInt(words[4], value))
-            return CommandResult::NotUnderstood;
-        return Periph(argument, words[2], operation, value);
-    }
-    if (command == "periph-net" && words.size() == 4) {
-        int operation = 0;
-        int factor = 0;
-        if (argument.size() >= sizeof(NetStackSubject::name) || !ParseInt(words[2], operation)
-            || !ParseInt(words[3], factor))
-            return CommandResult::NotUnderstood;
-        return PeriphNet(argument, operation, factor);
-    }
-    if (command == "init-project" && words.size() == 1) {
-        char buffer[MAX_PATH] = {};
-        int result = m_table.onHostMessage(RequestInitProjectPath, static_cast<int>(sizeof buffer), buffer);
-        PrintLine("init-project: " + std::to_string(result) + (result ? " " + std::string(buffer) : ""));
-        return Outcome(result != 0);
-    }
-    if (command == "pages" && words.size() == 1)
-        return Pages();
-    if (command == "activate" && words.size() == 2) {
-        int index = 0;
-        if (!ParseInt(argument, index))
-            return CommandResult::NotUnderstood;
-        int result = m_table.onHostMessage(RequestActivatePage, index, nullptr);
-        int count = 0;
-        if (result && m_table.onHostMessage(RequestPageCount, 0, &count) && index >= 0 && index < count)
-            m_activePage = index;
-        PrintLine("activate " + argument + ": " + std::to_string(result));
-        return Outcome(result != 0);
-    }
-    if (command == "store" && words.size() == 1) {
-        int result = m_table.onHostMessage(RequestSaveActivePage, 0, nullptr);
-        PrintLine("store: " + std::to_string(result));
-        return Outcome(result != 0);
-    }
-    if (command == "memusage" && words.size() == 1)
-        return MemUsage();
-    if ((command == "type" || command == "paste") && words.size() >= 2)
-        return RunControlInput(Frame(), line);
-    if (command == "start" && words.size() == 1)
-        return Start();
-    if (command == "finish" && words.size() == 1) {
-        Finish();
-        return CommandResult::Succeeded;
-    }
-    return CommandResult::NotUnderstood;
+    return OnPage(arguments,
+        [&](const PageDriver& page) { return page.Set(arguments.Number("ID"), Utf8ToCp932(arguments.Text("TEXT"))); });
 }
 
-CommandResult CommandRunner::Info()
+CommandResult CommandRunner::Type(const CommandArguments& arguments)
 {
-    PluginInfo info {};
-    m_table.getPluginInfo(&info);
+    return RunControlInput(
+        Shown(), ControlInput::Type, arguments.Text("ID"), arguments.Number("ID"), arguments.Text("TEXT"));
+}
+
+CommandResult CommandRunner::Paste(const CommandArguments& arguments)
+{
+    return RunControlInput(
+        Shown(), ControlInput::Paste, arguments.Text("ID"), arguments.Number("ID"), arguments.Text("TEXT"));
+}
+
+CommandResult CommandRunner::Leave(const CommandArguments& arguments)
+{
+    return OnPage(arguments, [&](const PageDriver& page) { return page.Leave(arguments.Number("ID")); });
+}
+
+CommandResult CommandRunner::Click(const CommandArguments& arguments)
+{
+    return OnPage(arguments, [&](const PageDriver& page) { return page.Click(arguments.Number("ID")); });
+}
+
+CommandResult CommandRunner::Select(const CommandArguments& arguments)
+{
+    return OnPage(arguments,
+        [&](const PageDriver& page) { return page.Select(arguments.Number("ID"), arguments.Number("INDEX")); });
+}
+
+CommandResult CommandRunner::DoubleClick(const CommandArguments& arguments)
+{
+    return OnPage(arguments,
+        [&](const PageDriver& page) { return page.DoubleClick(arguments.Number("ID"), arguments.Number("ROW")); });
+}
+
+CommandResult CommandRunner::Tab(const CommandArguments& arguments)
+{
+    return OnPage(arguments, [&](const PageDriver& page) { return page.Tab(arguments.Number("N")); });
+}
+
+CommandResult CommandRunner::Ok(const CommandArguments& arguments)
+{
+    if (m_dialogs.empty())
+        return Done(arguments, "no dialog is open");
+    return OnPage(arguments, [](const PageDriver& page) { return page.Click(IDOK); });
+}
+
+CommandResult CommandRunner::Cancel(const CommandArguments& arguments)
+{
+    if (m_dialogs.empty())
+        return Done(arguments, "no dialog is open");
+    return OnPage(arguments, [](const PageDriver& page) { return page.Click(IDCANCEL); });
+}
+
+CommandResult CommandRunner::Info(const CommandArguments&)
+{
+    GuardedAnswer<PluginInfo> answer("the PluginInfo record of entry 1");
+    m_table.getPluginInfo(answer.Address());
+    CheckGuards(answer);
+    const PluginInfo info = answer.Value();
     int api = m_table.getApiVersion();
     PrintLine("api: " + std::to_string(api));
     PrintLine("icon: " + std::to_string(m_table.getIconResourceId()));
@@ -319,32 +317,91 @@ CommandResult CommandRunner::Info()
     return Outcome(api != 0); // 0 while no plug-in object answers
 }
 
+CommandResult CommandRunner::New(const CommandArguments&)
+{
+    m_activePage = -1; // the pages are made anew and none is shown
+    int result = m_table.newProject(0);
+    PrintLine("new: " + std::to_string(result));
+    return Outcome(result == 0);
+}
+
+CommandResult CommandRunner::Open(const CommandArguments& arguments)
+{
+    m_activePage = -1;
+    const std::string path = arguments.Text("FILE");
+    int result = m_table.openProject(arguments.Has("FILE") ? path.c_str() : nullptr);
+    PrintLine("open: " + std::to_string(result));
+    return Outcome(result == 0);
+}
+
+CommandResult CommandRunner::OpenChip(const CommandArguments& arguments)
+{
+    m_activePage = -1;
+    int result = m_table.openProjectWithChip(arguments.Text("FILE").c_str());
+    PrintLine("open-chip: " + std::to_string(result));
+    return Outcome(result == 0);
+}
+
+CommandResult CommandRunner::Save(const CommandArguments& arguments)
+{
+    const ProjectSaveResult result
+        = SaveProject(m_table.saveProject, arguments.Text("FILE"), StyleSheetName(m_pluginFile));
+    if (!result.hostError.empty())
+        PrintLine("save: host " + result.hostError);
+    PrintLine("save: " + std::to_string(result.answer));
+    return Outcome(result.answer == 1);
+}
+
+CommandResult CommandRunner::Generate(const CommandArguments& arguments)
+{
+    int result = m_table.generate(arguments.Text("DIR").c_str());
+    PrintLine("generate: " + std::to_string(result));
+    return Outcome(result == 0);
+}
+
+CommandResult CommandRunner::Validate(const CommandArguments&)
+{
+    bool valid = m_table.validate();
+    PrintLine(std::string("validate: ") + (valid ? "true" : "false"));
+    return Outcome(valid);
+}
+
 HostFrame* CommandRunner::Frame() const { return dynamic_cast<HostFrame*>(m_host.mainFrame); }
 
-CommandResult CommandRunner::Param(const std::string& name, int index, bool text, bool self)
+CWnd* CommandRunner::Shown() const
 {
+    return m_dialogs.empty() ? static_cast<CWnd*>(Frame()) : CWnd::FromHandle(m_dialogs.back());
+}
+
+CommandResult CommandRunner::Param(const CommandArguments& arguments)
+{
+    const std::string name = arguments.Text("NAME");
+    const std::string label
+        = "param " + name + (arguments.Has("INDEX") ? " " + std::to_string(arguments.Number("INDEX")) : "");
     CKOVApApp* requester = nullptr;
-    if (self) {
+    if (arguments.Has("self")) {
         requester = Frame() ? Frame()->PluginConnection() : nullptr;
         if (!requester) {
-            PrintLine("param " + name + ": refused: the plug-in has sent no query of its own yet");
+            PrintLine(label + ": refused: the plug-in has sent no query of its own yet");
             return CommandResult::Failed;
         }
     }
-    char buffer[256] = {};
-    std::int32_t number = 0;
-    ParamQuery query { name.c_str(), text ? 1 : 0, index, 0,
-        text ? reinterpret_cast<ParamWord>(buffer) : reinterpret_cast<ParamWord>(&number), requester };
+    const bool text = arguments.Has("text");
+    GuardedAnswer<std::array<char, kParamTextLimit>> buffer(Space("text buffer", RequestGetParam, kParamTextLimit));
+    GuardedAnswer<std::int32_t> number(Space("integer", RequestGetParam));
+    ParamQuery query { name.c_str(), text ? 1 : 0, arguments.Number("INDEX"), 0,
+        text ? reinterpret_cast<ParamWord>(buffer.Address()) : reinterpret_cast<ParamWord>(number.Address()),
+        requester };
     int answered = m_table.onHostMessage(RequestGetParam, 2, &query);
-    std::string label = "param " + name + (index ? " " + std::to_string(index) : "");
+    CheckGuards(buffer, number);
     if (!answered)
         PrintLine(label + ": unanswered");
     else
-        PrintLine(label + ": " + (text ? std::string(buffer) : std::to_string(number)));
+        PrintLine(label + ": " + (text ? buffer.Text() : std::to_string(number.Value())));
     return Outcome(answered != 0);
 }
 
-CommandResult CommandRunner::Objects()
+CommandResult CommandRunner::Objects(const CommandArguments&)
 {
     std::size_t count = 0;
     if (const HostFrame* frame = Frame()) {
@@ -356,65 +413,112 @@ CommandResult CommandRunner::Objects()
     return CommandResult::Succeeded;
 }
 
-CommandResult CommandRunner::Periph(const std::string& name, const std::string& key, int operation, int value)
+CommandResult CommandRunner::Periph(const CommandArguments& arguments)
 {
-    std::int32_t answer = value;
-    const ParamWord word = operation == 0 ? reinterpret_cast<ParamWord>(&answer)
+    const std::string name = arguments.Text("NAME");
+    const std::string key = arguments.Text("KEY");
+    const int operation = arguments.Number("OPERATION");
+    const int value = arguments.Number("VALUE");
+    GuardedAnswer<std::int32_t> answer(Space("integer", RequestPeriph), value);
+    const ParamWord word = operation == 0 ? reinterpret_cast<ParamWord>(answer.Address())
                                           : static_cast<ParamWord>(static_cast<std::intptr_t>(value));
     PeriphQuery query { name.c_str(), 0, 0, operation, word, nullptr, key.c_str() };
     const int result = m_table.onHostMessage(RequestPeriph, 2, &query);
+    CheckGuards(answer);
     if (operation == 0)
-        PrintLine("periph " + name + " " + key + ": " + std::to_string(answer));
+        PrintLine("periph " + name + " " + key + ": " + std::to_string(answer.Value()));
     PrintLine("periph: " + std::to_string(result));
     return Outcome(result != 0);
 }
 
-CommandResult CommandRunner::PeriphNet(const std::string& name, int operation, int factor)
+CommandResult CommandRunner::PeriphNet(const CommandArguments& arguments)
 {
+    const std::string name = arguments.Text("NAME");
+    const int operation = arguments.Number("OPERATION");
+    const int factor = arguments.Number("FACTOR");
     NetStackSubject subject {};
+    if (name.size() >= sizeof subject.name)
+        return CommandResult::NotUnderstood;
     std::memcpy(subject.name, name.c_str(), name.size() + 1);
     subject.factor = factor;
-    std::int32_t answer = 0;
-    const ParamWord word = operation == 0 ? reinterpret_cast<ParamWord>(&answer)
+    GuardedAnswer<std::int32_t> answer(Space("integer", RequestPeriph));
+    const ParamWord word = operation == 0 ? reinterpret_cast<ParamWord>(answer.Address())
                                           : static_cast<ParamWord>(static_cast<std::intptr_t>(factor));
     PeriphQuery query { "CFG_CPU_ZORB4", 0, 0, operation, word, nullptr, &subject };
     const int result = m_table.onHostMessage(RequestPeriph, 2, &query);
+    CheckGuards(answer);
     PrintLine("periph: " + std::to_string(result));
     return Outcome(result != 0);
 }
 
-CommandResult CommandRunner::Pages()
+CommandResult CommandRunner::InitProject(const CommandArguments&)
 {
-    int count = 0;
-    bool counted = m_table.onHostMessage(RequestPageCount, 0, &count) != 0;
-    for (int i = 0; i < count; ++i) {
-        char title[256] = {};
-        PageInfo info { nullptr, title, 0, 0, 0 };
-        if (m_table.onHostMessage(RequestPageInfo, i, &info))
-            PrintLine("page " + std::to_string(i) + ": " + title + " (image " + std::to_string(info.image) + ")");
+    GuardedAnswer<std::array<char, MAX_PATH>> buffer(Space("path buffer", RequestInitProjectPath, MAX_PATH));
+    int result = m_table.onHostMessage(RequestInitProjectPath, MAX_PATH, buffer.Address());
+    CheckGuards(buffer);
+    PrintLine("init-project: " + std::to_string(result) + (result ? " " + buffer.Text() : ""));
+    return Outcome(result != 0);
+}
+
+CommandResult CommandRunner::Pages(const CommandArguments&)
+{
+    GuardedAnswer<int> count(Space("integer", RequestPageCount));
+    bool counted = m_table.onHostMessage(RequestPageCount, 0, count.Address()) != 0;
+    CheckGuards(count);
+    for (int i = 0; i < count.Value(); ++i) {
+        GuardedAnswer<std::array<char, kPageTitleSize>> title(Space("title buffer", RequestPageInfo, kPageTitleSize));
+        GuardedAnswer<PageInfo> info(
+            Space("PageInfo record", RequestPageInfo), PageInfo { nullptr, title.Address()->data(), 0, 0, 0 });
+        const int answered = m_table.onHostMessage(RequestPageInfo, i, info.Address());
+        CheckGuards(title, info);
+        if (answered)
+            PrintLine("page " + std::to_string(i) + ": " + title.Text() + " (image "
+                + std::to_string(info.Value().image) + ")");
     }
-    PrintLine("pages: " + std::to_string(count));
+    PrintLine("pages: " + std::to_string(count.Value()));
     return Outcome(counted);
 }
 
-CommandResult CommandRunner::MemUsage()
+CommandResult CommandRunner::Activate(const CommandArguments& arguments)
 {
-    int count = 0;
-    bool counted = m_table.onHostMessage(RequestMemUsageCount, 0, &count) != 0;
-    for (int i = 0; i < count; ++i) {
-        MemUsageInfo info {};
-        if (m_table.onHostMessage(RequestMemUsageItem, i, &info))
-            PrintLine("memusage " + std::to_string(i) + ": " + Text(info.name) + " " + std::to_string(info.size));
+    const int index = arguments.Number("N");
+    int result = m_table.onHostMessage(RequestActivatePage, index, nullptr);
+    GuardedAnswer<int> count(Space("integer", RequestPageCount));
+    if (result && m_table.onHostMessage(RequestPageCount, 0, count.Address()) && index >= 0 && index < count.Value())
+        m_activePage = index;
+    CheckGuards(count);
+    PrintLine("activate " + arguments.Text("N") + ": " + std::to_string(result));
+    return Outcome(result != 0);
+}
+
+CommandResult CommandRunner::Store(const CommandArguments&)
+{
+    int result = m_table.onHostMessage(RequestSaveActivePage, 0, nullptr);
+    PrintLine("store: " + std::to_string(result));
+    return Outcome(result != 0);
+}
+
+CommandResult CommandRunner::MemUsage(const CommandArguments&)
+{
+    GuardedAnswer<int> count(Space("integer", RequestMemUsageCount));
+    bool counted = m_table.onHostMessage(RequestMemUsageCount, 0, count.Address()) != 0;
+    CheckGuards(count);
+    for (int i = 0; i < count.Value(); ++i) {
+        GuardedAnswer<MemUsageInfo> item(Space("MemUsageInfo record", RequestMemUsageItem));
+        const int answered = m_table.onHostMessage(RequestMemUsageItem, i, item.Address());
+        CheckGuards(item);
+        if (answered)
+            PrintLine("memusage " + std::to_string(i) + ": " + Text(item.Value().name) + " "
+                + std::to_string(item.Value().size));
     }
-    PrintLine("memusage: " + std::to_string(count));
+    PrintLine("memusage: " + std::to_string(count.Value()));
     return Outcome(counted);
 }
 
-bool CommandRunner::Save(const std::string& path)
+CommandResult CommandRunner::Start(const CommandArguments&) { return Start(); }
+
+CommandResult CommandRunner::Finish(const CommandArguments&)
 {
-    const ProjectSaveResult result = SaveProject(m_table.saveProject, path, StyleSheetName(m_pluginFile));
-    if (!result.hostError.empty())
-        PrintLine("save: host " + result.hostError);
-    PrintLine("save: " + std::to_string(result.answer));
-    return result.answer == 1;
+    Finish();
+    return CommandResult::Succeeded;
 }

@@ -1,7 +1,6 @@
 #include "ControlInput.h"
 
 #include "HostFrame.h"
-#include "ParseInt.h"
 
 #include "platform/CDialog.h"
 #include "platform/CEdit.h"
@@ -64,33 +63,12 @@ void Paste(CWnd& control, const std::string& text)
     SetKeyDown(VK_CONTROL, false);
 }
 
-// The text after the blank that follows the line's second word; empty when there is none.
-std::string TextAfterId(const std::string& line)
-{
-    std::size_t position = line.find_first_not_of(" \t");
-    for (int word = 0; word < 2 && position != std::string::npos; ++word) {
-        position = line.find_first_of(" \t", line.find_first_not_of(" \t", position));
-    }
-    return position == std::string::npos ? std::string() : line.substr(position + 1);
-}
-
 } // namespace
 
-CommandResult RunControlInput(CWnd* frame, const std::string& line)
+CommandResult RunControlInput(CWnd* top, ControlInput input, const std::string& idText, int id, const std::string& text)
 {
-    const std::size_t start = line.find_first_not_of(" \t");
-    const std::size_t commandEnd = line.find_first_of(" \t", start);
-    const std::string command = line.substr(start, commandEnd - start);
-    const std::size_t idStart = line.find_first_not_of(" \t", commandEnd);
-    if (commandEnd == std::string::npos || idStart == std::string::npos)
-        return CommandResult::NotUnderstood;
-    const std::string idText = line.substr(idStart, line.find_first_of(" \t", idStart) - idStart);
-    int id = 0;
-    if (!ParseInt(idText, id))
-        return CommandResult::NotUnderstood;
-    const std::string label = command + " " + idText + ": ";
-
-    CWnd* control = frame ? FindVisibleControl(*frame, id) : nullptr;
+    const std::string label = (input == ControlInput::Paste ? "paste " : "type ") + idText + ": ";
+    CWnd* control = top ? FindVisibleControl(*top, id) : nullptr;
     if (!control) {
         PrintLine(label + "no such control");
         return CommandResult::Failed;
@@ -100,11 +78,10 @@ CommandResult RunControlInput(CWnd* frame, const std::string& line)
         return CommandResult::Failed;
     }
     control->SendMessage(EM_SETSEL, 0, -1);
-    const std::string text = Utf8ToCp932(TextAfterId(line));
-    if (command == "paste")
-        Paste(*control, text);
+    if (input == ControlInput::Paste)
+        Paste(*control, Utf8ToCp932(text));
     else
-        Type(*control, text);
+        Type(*control, Utf8ToCp932(text));
     if (!IsWindow(control->GetSafeHwnd())) {
         PrintLine(label + "the control is gone");
         return CommandResult::Failed;

@@ -1,6 +1,6 @@
 // The user's typing and pasting into a control of what the host shows: the active page, or a dialog
-// opened over it. The control is found by its id among the visible windows under the frame, the last
-// made first, so that a dialog opened over the page wins.
+// opened over it. The control is found by its id among the visible windows under what is on top (the
+// frame, or the open dialog), the last made first.
 #pragma once
 
 #include "CommandRunner.h"
@@ -9,8 +9,13 @@
 
 class CWnd;
 
-// Runs "type ID TEXT" (each character of TEXT as the keyboard sends it) or "paste ID TEXT" (TEXT put on
-// the clipboard, then Ctrl+V); TEXT is the rest of the line after the blank that follows ID. The control
-// is entered first as Tab enters it, with its whole text selected. Prints "type ID: TEXT-SHOWN"
-// (or "paste ..."), or the reason it could not, and fails when there is no such control or it is disabled.
-CommandResult RunControlInput(CWnd* frame, const std::string& line);
+enum class ControlInput {
+    Type, // each character as the keyboard sends it
+    Paste, // the text put on the clipboard, then Ctrl+V
+};
+
+// Types or pastes the text (UTF-8) into the control of the id under the window on top, which is entered first as Tab
+// enters it, with its whole text selected. Prints "type ID: TEXT-SHOWN" (or "paste ..."; ID as it was given), or the
+// reason it could not, and fails when there is no such control or it is disabled.
+CommandResult RunControlInput(
+    CWnd* top, ControlInput input, const std::string& idText, int id, const std::string& text);

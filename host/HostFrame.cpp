@@ -1,12 +1,13 @@
 #include "HostFrame.h"
 
+#include "ParseInt.h"
+
 #include "hostapi/HostRecords.h"
 #include "hostapi/KernelObjectImage.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -61,7 +62,7 @@ void PrintLine(const std::string& cp932Line)
     std::fflush(stdout);
 }
 
-HostFrame::HostFrame(std::map<std::string, std::string> answers)
+HostFrame::HostFrame(std::map<AnswerKey, std::string> answers)
     : m_answers(std::move(answers))
 {
 }
@@ -137,9 +138,9 @@ LRESULT HostFrame::AnswerParam(WPARAM target, const ParamQuery* query)
         return 0;
     }
     const std::string line = "ask " + std::to_string(target) + " " + name + " " + index;
-    auto answer = m_answers.find(std::to_string(target) + ":" + name);
+    auto answer = m_answers.find({ target, name });
     if (answer == m_answers.end())
-        answer = m_answers.find(name);
+        answer = m_answers.find({ std::nullopt, name });
     if (answer == m_answers.end() || query->operation != 0 || !query->value) {
         PrintLine(line + " -> none");
         return 0;
@@ -150,7 +151,11 @@ LRESULT HostFrame::AnswerParam(WPARAM target, const ParamQuery* query)
         std::memcpy(buffer, answer->second.data(), count);
         buffer[count] = '\0';
     } else {
-        const auto number = static_cast<std::int32_t>(std::strtol(answer->second.c_str(), nullptr, 0));
+        std::int32_t number = 0;
+        if (!ParseInt(answer->second, number)) {
+            PrintLine(line + " -> none (" + answer->second + " is not a number)");
+            return 0;
+        }
         std::memcpy(reinterpret_cast<void*>(query->value), &number, sizeof number);
     }
     PrintLine(line + " -> " + answer->second);

@@ -5,7 +5,9 @@
 #include "platform/CFrameWnd.h"
 
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CKOVApApp;
@@ -18,9 +20,12 @@ public:
         std::string id;
     };
 
-    // How the host answers parameter queries: a name, or "W:NAME" for the queries of target W
-    // only, to its value; the target's own entry wins, and names not in the map stay unanswered.
-    explicit HostFrame(std::map<std::string, std::string> answers);
+    // The name of a parameter the host answers, for the queries of one target (their wParam) or of any.
+    using AnswerKey = std::pair<std::optional<WPARAM>, std::string>;
+
+    // How the host answers parameter queries: the value of the query's name under its target, else under any
+    // target; names without either stay unanswered. An integer query takes the value as ParseInt reads it.
+    explicit HostFrame(std::map<AnswerKey, std::string> answers);
 
     // True once the plug-in has logged a line of the error kind.
     bool HasLoggedError() const { return m_loggedError; }
@@ -37,7 +42,7 @@ private:
     void AddObject(WPARAM kind, const void* record);
     void RemoveObject(WPARAM kind, const void* record);
 
-    std::map<std::string, std::string> m_answers;
+    std::map<AnswerKey, std::string> m_answers;
     bool m_loggedError = false;
     std::vector<KernelObject> m_objects;
     CKOVApApp* m_pluginConnection = nullptr;

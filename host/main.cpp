@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -79,7 +80,7 @@ struct Options {
     std::string vendor = "STMicroelectronics";
     std::string chip = "STM32F746NG";
     std::string target = "-";
-    std::map<std::string, std::string> answers;
+    std::map<HostFrame::AnswerKey, std::string> answers;
     std::string commandsFile;
     std::vector<std::string> commands;
 };
@@ -89,14 +90,35 @@ constexpr const char* kUsage
       "               [--vendor TEXT] [--chip TEXT] [--target TEXT] [--answer [W:]NAME=VALUE]...\n"
       "               [COMMANDS-FILE | -e COMMAND...]\n"
       "       tq6host --help\n"
-      "Runs the commands (from -e, else the commands file, else standard input) against the plug-in:\n"
-      "  info, new, open [FILE], open-chip FILE, save FILE, generate DIR, validate,\n"
-      "  param NAME [INDEX] [int|text], init-project, pages, activate N, store, memusage, start, finish\n"
-      "and on the active page or the open dialog: show, set ID TEXT, type ID TEXT, paste ID TEXT,\n"
-      "  leave ID, click ID, select ID INDEX, dblclick ID ROW, tab N, ok, cancel\n"
+      "Runs the commands (from -e, else the commands file, else standard input) against the plug-in.\n";
+
+constexpr const char* kUsageAfterCommands
+    = "Numbers are decimal, or hexadecimal after 0x.\n"
       "Exit status: 0 when every command succeeded, 1 when a command failed or the plug-in showed an error\n"
       "or warning box or logged an error, 2 on a usage error, an unreadable commands file or a plug-in that\n"
       "cannot be loaded.\n";
+
+// Reads "[W:]NAME=VALUE" into the answers; false when there is no '=', the name is empty or W is not a number.
+bool ReadAnswer(const std::string& text, std::map<HostFrame::AnswerKey, std::string>& answers)
+{
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos)
+        return false;
+    const std::string key = text.substr(0, equals);
+    const std::size_t colon = key.find(':');
+    std::optional<WPARAM> target;
+    if (colon != std::string::npos) {
+        int number = 0;
+        if (!ParseInt(key.substr(0, colon), number) || number < 0)
+            return false;
+        target = static_cast<WPARAM>(number);
+    }
+    const std::string name = colon == std::string::npos ? key : key.substr(colon + 1);
+    if (name.empty())
+        return false;
+    answers[{ target, name }] = text.substr(equals + 1);
+    return true;
+}
 
 // Reads the command line into the options; false with the reason on a usage error.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
@@ -128,12 +150,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 }
                 options.language = language;
             } else if (option == "--answer") {
-                std::size_t equals = value.find('=');
-                if (equals == std::string::npos || equals == 0) {
+                if (!ReadAnswer(value, options.answers)) {
                     error = "option --answer takes [W:]NAME=VALUE, not '" + value + "'";
                     return false;
                 }
-                options.answers[value.substr(0, equals)] = value.substr(equals + 1);
             } else {
                 options.commands.push_back(value);
             }
@@ -200,6 +220,8 @@ int main(int argc, char** argv)
     }
     if (options.help) {
         std::fputs(kUsage, stdout);
+        std::fputs(CommandRunner::CommandUsage().c_str(), stdout);
+        std::fputs(kUsageAfterCommands, stdout);
         return kExitSucceeded;
     }
     if (!options.commandsFile.empty() && !std::ifstream(options.commandsFile)) {

@@ -34,9 +34,12 @@ struct PluginInfo {
     const char* guid;
 };
 
+// The least size of the host's page title buffer: the plug-in copies at most 254 characters and a zero into it.
+constexpr std::size_t kPageTitleSize = 255;
+
 struct PageInfo {
     HWND window;
-    char* title; // the host's buffer of at least 255 bytes
+    char* title; // the host's buffer of at least kPageTitleSize bytes
     std::int32_t image;
     std::int32_t selectedImage;
     std::int32_t reserved;
