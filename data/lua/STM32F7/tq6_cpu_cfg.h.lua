@@ -123,7 +123,11 @@ w.line("/* Regulator scale, over-drive, oscillators, PLL, flash latency and bus 
 w.line("void tq6_clock_init(void);")
 w.line("/* Port clocks and the initial register image of every port */")
 w.line("void tq6_gpio_init(void);")
-w.line("/* The three above, in that order */")
+w.line("/* The three above, in that order. Weak: a kernel that sets the CPU up itself defines its own.")
+w.line("   Before main, the reset handler of tq6_vector.c (tq6_reset_default)%s copies .data,",
+    (fpu ~= 0) and " opens the FPU," or "")
+w.line("   clears .bss, calls tq6_cpu_init, runs the C library's preinit and init arrays (constructors),")
+w.line("   then calls main: clocks and ports are set before any constructor runs. */")
 w.line("void tq6_cpu_init(void);")
 w.line("")
 w.line("#endif /* TQ6_CPU_CFG_H */")
