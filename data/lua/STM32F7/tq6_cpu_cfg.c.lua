@@ -123,7 +123,8 @@ void tq6_gpio_init(void)
     }
 }
 
-void tq6_cpu_init(void)
+/* Weak, so that a kernel that sets the CPU up itself replaces it. */
+void __attribute__((weak)) tq6_cpu_init(void)
 {
     tq6_core_init();
     tq6_clock_init();

@@ -11,6 +11,24 @@ local gpio_count = g.int("CFG_STM32F_GPIO_COUNT")
 local fpu = g.int("CFG_PERIPH_FPU")
 local systick_use = g.bool(g.int("CFG_SYSTICK_USE"))
 
+-- The SRAM of each line, in KB: the DTCM at 0x20000000, then SRAM1 and SRAM2, one contiguous range.
+local SRAM_BLOCKS = {
+    [746] = { dtcm = 64, sram1 = 240, sram2 = 16 },
+    [756] = { dtcm = 64, sram1 = 240, sram2 = 16 },
+    [767] = { dtcm = 128, sram1 = 368, sram2 = 16 },
+    [722] = { dtcm = 64, sram1 = 176, sram2 = 16 },
+}
+local sram_base = g.uint("CFG_SRAM_LOC")
+local sram_size = g.uint("CFG_SRAM_SIZE")
+local blocks = SRAM_BLOCKS[cpuid]
+if blocks == nil then
+    error(string.format("chip id %d is not an STM32F722, F746, F756 or F767, whose SRAM this knows", cpuid), 0)
+end
+if sram_base ~= 0x20000000 or sram_size ~= (blocks.dtcm + blocks.sram1 + blocks.sram2) * 1024 then
+    error(string.format("the SRAM of chip %d is DTCM, SRAM1 and SRAM2, %d KB at 0x20000000, not %s bytes at %s",
+        cpuid, blocks.dtcm + blocks.sram1 + blocks.sram2, g.dec(sram_size), g.hexu(sram_base)), 0)
+end
+
 if intnomax < 15 or intnomax > 255 then
     error(string.format("maximum interrupt number %d is outside 15-255", intnomax), 0)
 end
@@ -84,8 +102,14 @@ w.line("")
 w.line("/* Memory */")
 w.line("#define TQ6_FLASH_BASE %s", g.hexu(g.uint("CFG_FLASH_LOC")))
 w.line("#define TQ6_FLASH_SIZE %s", g.hexu(g.uint("CFG_FLASH_SIZE")))
-w.line("#define TQ6_SRAM_BASE %s", g.hexu(g.uint("CFG_SRAM_LOC")))
-w.line("#define TQ6_SRAM_SIZE %s", g.hexu(g.uint("CFG_SRAM_SIZE")))
+w.line("#define TQ6_SRAM_BASE %s", g.hexu(sram_base))
+w.line("#define TQ6_SRAM_SIZE %s", g.hexu(sram_size))
+w.line("/* The SRAM is the DTCM (at TQ6_DTCM_BASE), SRAM1 and SRAM2 */")
+w.line("#define TQ6_DTCM_SIZE %s", g.hexu(blocks.dtcm * 1024))
+w.line("#define TQ6_SRAM1_BASE %s", g.hexu(sram_base + blocks.dtcm * 1024))
+w.line("#define TQ6_SRAM1_SIZE %s", g.hexu(blocks.sram1 * 1024))
+w.line("#define TQ6_SRAM2_BASE %s", g.hexu(sram_base + (blocks.dtcm + blocks.sram1) * 1024))
+w.line("#define TQ6_SRAM2_SIZE %s", g.hexu(blocks.sram2 * 1024))
 w.line("#define TQ6_MEMORY_REGION_COUNT 2")
 w.line("")
 w.line("/* Initial register image of one GPIO port; pins has a bit set for each pin the package has */")
@@ -123,7 +147,11 @@ w.line("/* Regulator scale, over-drive, oscillators, PLL, flash latency and bus 
 w.line("void tq6_clock_init(void);")
 w.line("/* Port clocks and the initial register image of every port */")
 w.line("void tq6_gpio_init(void);")
-w.line("/* The three above, in that order */")
+w.line("/* The three above, in that order. Weak: a kernel that sets the CPU up itself defines its own.")
+w.line("   Before main, the reset handler of tq6_vector.c (tq6_reset_default)%s copies .data,",
+    (fpu ~= 0) and " opens the FPU," or "")
+w.line("   clears .bss, calls tq6_cpu_init, runs the C library's preinit and init arrays (constructors),")
+w.line("   then calls main: clocks and ports are set before any constructor runs. */")
 w.line("void tq6_cpu_init(void);")
 w.line("")
 w.line("#endif /* TQ6_CPU_CFG_H */")

@@ -1,7 +1,7 @@
 -- Writes tq6_vector.c: the vector table of the chip, from the initial stack pointer to the last
--- interrupt (CFG_INTNOMAX), with the user's exception handlers. Every handler name is weak, falling
--- back to a default, so the table links on its own; the user, the kernel and the drivers define the
--- names they serve.
+-- interrupt (CFG_INTNOMAX), with the user's exception handlers, and the start-up that the reset
+-- vector runs. Every handler name is weak, falling back to a default, so the table links on its own;
+-- the user, the kernel and the drivers define the names they serve.
 local here = string.match(debug.getinfo(1, "S").source, "^@(.*[/\\])") or ""
 local g = dofile(here .. "tq6_common.lua")
 
@@ -10,6 +10,7 @@ if intnomax < 15 or intnomax > 255 then
     error(string.format("maximum interrupt number %d is outside 15-255", intnomax), 0)
 end
 local irq_names = g.irq_names(g.int("CFG_CPUID"))
+local fpu = g.int("CFG_PERIPH_FPU") ~= 0
 
 -- What each vector holds: a handler symbol, a fixed address, or nothing (reserved).
 local entries = {}
@@ -39,9 +40,10 @@ end
 
 -- Names this file defines or declares otherwise; a handler of that name would not compile.
 local RESERVED = {
-    main = true, tq6_default_handler = true, tq6_reset_default = true, tq6_vector_table = true,
-    tq6_handler_t = true, tq6_vector_t = true, _estack = true, _sidata = true, _sdata = true, _edata = true,
-    _sbss = true, _ebss = true,
+    main = true, tq6_default_handler = true, tq6_reset_default = true, tq6_startup = true, tq6_cpu_init = true,
+    tq6_vector_table = true, tq6_handler_t = true, tq6_vector_t = true, _estack = true, _sidata = true,
+    _sdata = true, _edata = true, _sbss = true, _ebss = true, __preinit_array_start = true,
+    __preinit_array_end = true, __init_array_start = true, __init_array_end = true,
 }
 
 -- The configuration's exceptions: its user handler when given, else its default handler.
@@ -108,10 +110,17 @@ w.line("extern uint32_t _sdata;")
 w.line("extern uint32_t _edata;")
 w.line("extern uint32_t _sbss;")
 w.line("extern uint32_t _ebss;")
+w.line("/* The C library's init arrays (constructors); weak, so that a program linked without them links */")
+w.line("extern const tq6_handler_t __preinit_array_start[] __attribute__((weak));")
+w.line("extern const tq6_handler_t __preinit_array_end[] __attribute__((weak));")
+w.line("extern const tq6_handler_t __init_array_start[] __attribute__((weak));")
+w.line("extern const tq6_handler_t __init_array_end[] __attribute__((weak));")
 w.line("")
 w.line("int main(void) __attribute__((weak));")
+w.line("void tq6_cpu_init(void) __attribute__((weak));")
 w.line("void tq6_default_handler(void);")
 w.line("void tq6_reset_default(void);")
+w.line("void tq6_startup(void) __attribute__((noreturn));")
 w.line("")
 w.line("/* An exception or interrupt that nothing serves stops here, where a debugger finds it. */")
 w.line("void __attribute__((weak)) tq6_default_handler(void)")
@@ -120,17 +129,51 @@ w.line("    for (;;) {")
 w.line("    }")
 w.line("}")
 w.line("")
-w.line("/* Initialises the data and bss sections, then runs main when the program has one. */")
-w.line("void __attribute__((weak)) tq6_reset_default(void)")
+if fpu then
+    w.line("/* The first code after reset. It opens the FPU (CP10 and CP11 full access in CPACR) before any C")
+    w.line("   code runs, since code built for the FPU may use its registers anywhere, even in a prologue;")
+    w.line("   then it goes on to the C start-up. */")
+else
+    w.line("/* The first code after reset: it goes on to the C start-up. */")
+end
+w.line("void __attribute__((weak, naked)) tq6_reset_default(void)")
+w.line("{")
+w.line("    __asm__ volatile(")
+if fpu then
+    w.line('        "movw r0, #0xED88\\n\\t"')
+    w.line('        "movt r0, #0xE000\\n\\t"')
+    w.line('        "ldr r1, [r0]\\n\\t"')
+    w.line('        "orr r1, r1, #0x00F00000\\n\\t"')
+    w.line('        "str r1, [r0]\\n\\t"')
+    w.line('        "dsb\\n\\t"')
+    w.line('        "isb\\n\\t"')
+end
+w.line('        "b tq6_startup\\n\\t");')
+w.line("}")
+w.line("")
+w.line("/* Copies .data, clears .bss, runs the CPU set-up and the C library's init arrays, then main when the")
+w.line("   program has one. */")
+w.line("void __attribute__((used)) tq6_startup(void)")
 w.line("{")
 w.line("    const uint32_t *source = &_sidata;")
 w.line("    uint32_t *destination;")
+w.line("    const tq6_handler_t *constructor;")
 w.line("")
 w.line("    for (destination = &_sdata; destination < &_edata; ++destination) {")
 w.line("        *destination = *source++;")
 w.line("    }")
 w.line("    for (destination = &_sbss; destination < &_ebss; ++destination) {")
 w.line("        *destination = 0;")
+w.line("    }")
+w.line("    /* Clocks and ports first, so that constructors and main find them set. */")
+w.line("    if (tq6_cpu_init != 0) {")
+w.line("        tq6_cpu_init();")
+w.line("    }")
+w.line("    for (constructor = __preinit_array_start; constructor < __preinit_array_end; ++constructor) {")
+w.line("        (*constructor)();")
+w.line("    }")
+w.line("    for (constructor = __init_array_start; constructor < __init_array_end; ++constructor) {")
+w.line("        (*constructor)();")
 w.line("    }")
 w.line("    if (main != 0) {")
 w.line("        (void)main();")

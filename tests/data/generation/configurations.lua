@@ -22,10 +22,14 @@ local function copy(t)
 end
 
 local CHIPS = {
-    STM32F746NG = { cpuid = 746, intnomax = 113, ports = 11, ether = 1, mpu = 8, fpu = 1, flash = 0x00100000, sram = 0x00050000 },
-    STM32F756NG = { cpuid = 756, intnomax = 113, ports = 11, ether = 1, mpu = 8, fpu = 1, flash = 0x00100000, sram = 0x00050000 },
-    STM32F767ZI = { cpuid = 767, intnomax = 125, ports = 8, ether = 1, mpu = 16, fpu = 2, flash = 0x00200000, sram = 0x00080000 },
-    STM32F722ZE = { cpuid = 722, intnomax = 119, ports = 8, ether = 0, mpu = 8, fpu = 1, flash = 0x00080000, sram = 0x00040000 },
+    STM32F746NG = { cpuid = 746, intnomax = 113, ports = 11, ether = 1, mpu = 8, fpu = 1, flash = 0x00100000, sram = 0x00050000,
+        sram1 = 0x20010000, sram2 = 0x2004C000 },
+    STM32F756NG = { cpuid = 756, intnomax = 113, ports = 11, ether = 1, mpu = 8, fpu = 1, flash = 0x00100000, sram = 0x00050000,
+        sram1 = 0x20010000, sram2 = 0x2004C000 },
+    STM32F767ZI = { cpuid = 767, intnomax = 125, ports = 8, ether = 1, mpu = 16, fpu = 2, flash = 0x00200000, sram = 0x00080000,
+        sram1 = 0x20020000, sram2 = 0x2007C000 },
+    STM32F722ZE = { cpuid = 722, intnomax = 119, ports = 8, ether = 0, mpu = 8, fpu = 1, flash = 0x00080000, sram = 0x00040000,
+        sram1 = 0x20010000, sram2 = 0x2003C000 },
 }
 local USART_NAMES = { "USART1", "USART2", "USART3", "UART4", "UART5", "USART6", "UART7", "UART8" }
 
@@ -187,6 +191,10 @@ for chip_name, chip in pairs(CHIPS) do
     header[#header + 1] = string.format("#define TQ6_VECTOR_COUNT %d", chip.intnomax + 1)
     header[#header + 1] = string.format("#define TQ6_GPIO_PORT_COUNT %d", chip.ports)
     header[#header + 1] = string.format("#define TQ6_FLASH_SIZE 0x%08Xu", chip.flash)
+    header[#header + 1] = string.format("#define TQ6_DTCM_SIZE 0x%08Xu", chip.sram1 - 0x20000000)
+    header[#header + 1] = string.format("#define TQ6_SRAM1_BASE 0x%08Xu", chip.sram1)
+    header[#header + 1] = string.format("#define TQ6_SRAM2_BASE 0x%08Xu", chip.sram2)
+    header[#header + 1] = "#define TQ6_SRAM2_SIZE 0x00004000u"
     configurations[chip_name] = {
         chip = chip_name,
         cryp_loaded = chip_name == "STM32F756NG",
@@ -198,6 +206,7 @@ for chip_name, chip in pairs(CHIPS) do
                 "    { 0xA8000000u, 0x00000000u, 0x0C000000u, 0x64000000u,",
                 "    { 0x00000280u, 0x00000000u, 0x000000C0u, 0x00000100u,",
                 string.format("      0x00000000u, 0x00000000u, 0x00000000u, %s },", (chip.ports == 11) and "0x00FFu" or "0x0003u"),
+                "void __attribute__((weak)) tq6_cpu_init(void)",
             },
             ["tq6_vector.c"] = {
                 string.format("const tq6_vector_t tq6_vector_table[%d] __attribute__((section(\".tq6_vectors\"), used)) = {", chip.intnomax + 1),
@@ -404,6 +413,15 @@ do
         chip = "STM32F746NG",
         params = p,
         expect_error = { ["tq6_vector.c"] = "the handler of exception 3, 'tq6_default_handler', is a name the vector table uses itself" },
+    }
+    p = defaults("STM32F746NG", false)
+    p.CFG_SRAM_SIZE = 0x00080000
+    configurations["fault-sram"] = {
+        chip = "STM32F746NG",
+        params = p,
+        expect_error = {
+            ["tq6_cpu_cfg.h"] = "the SRAM of chip 746 is DTCM, SRAM1 and SRAM2, 320 KB at 0x20000000, not 524288 bytes at 0x20000000",
+        },
     }
     p = defaults("STM32F746NG", false)
     p.CFG_STM32F_CLOCK_VOLTAGE = 3

@@ -1,10 +1,12 @@
 #include "stm32f7/description/ChipList.h"
 
 #include "util/NestedXml.h"
+#include "util/PathUtilities.h"
 #include "util/XmlDepthScan.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -185,6 +187,25 @@ TEST(ChipList, BundledChipFileListsTheSeries)
             const ChipEntryTarget* target = FindChipEntryTarget(*chip, targetName);
             ASSERT_NE(target, nullptr) << targetName;
             EXPECT_EQ(target->initProject.rfind("init\\", 0), 0u) << target->initProject;
+        }
+    }
+}
+
+// A board is only worth listing with its board header, which the board's generation copies, and every
+// target needs the initial project that a new project of it starts from.
+TEST(ChipList, BundledTargetsHaveTheirInitialProjectAndBoardHeader)
+{
+    ChipList list;
+    std::string error;
+    ASSERT_TRUE(LoadChipList(TQ6_BIN_DIR "/cfg/STM32F7/STM32F7Chips.xml", list, error)) << error;
+    for (const ChipEntry& chip : list.chips) {
+        for (const ChipEntryTarget& target : chip.targets) {
+            SCOPED_TRACE(chip.name + " " + target.name);
+            EXPECT_TRUE(std::ifstream(JoinRelativePath(TQ6_BIN_DIR, target.initProject)).good()) << target.initProject;
+            if (target.name != "-") {
+                const std::string header = TQ6_BIN_DIR "/cfg/STM32F7/board/" + target.name + "/tq6_board.h";
+                EXPECT_TRUE(std::ifstream(header).good()) << header;
+            }
         }
     }
 }

@@ -13,9 +13,10 @@
 #define TQ6_REG32(address) (*(volatile uint32_t*)(address))
 #define TQ6_REG8(address) (*(volatile uint8_t*)(address))
 
-/* Memory map */
+/* Memory map. The SRAM opens with the DTCM, which SRAM1 and SRAM2 follow; their bounds differ by
+   line, and tq6_cpu_cfg.h gives the chip's (TQ6_DTCM_SIZE, TQ6_SRAM1_BASE, TQ6_SRAM2_BASE). */
 #define TQ6_FLASH_AXIM_BASE 0x08000000u
-#define TQ6_SRAM1_BASE 0x20000000u
+#define TQ6_DTCM_BASE 0x20000000u
 #define TQ6_PERIPH_BASE 0x40000000u
 #define TQ6_APB1_BASE 0x40000000u
 #define TQ6_APB2_BASE 0x40010000u
@@ -235,7 +236,7 @@
 #define TQ6_USART_RDR 0x24u
 #define TQ6_USART_TDR 0x28u
 
-/* Basic timer register offsets (TIM2-TIM7) */
+/* Timer register offsets and bits that TIM2-TIM5 (general-purpose) and TIM6-TIM7 (basic) share */
 #define TQ6_TIM_CR1 0x00u
 #define TQ6_TIM_DIER 0x0Cu
 #define TQ6_TIM_SR 0x10u

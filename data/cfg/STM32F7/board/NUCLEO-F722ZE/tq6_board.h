@@ -7,8 +7,9 @@
 
 #define TQ6_BOARD_NAME "NUCLEO-F722ZE"
 
-/* HSE is the debugger's 8 MHz clock output, so it runs in bypass: for a 216 MHz SYSCLK from it set
-   HSE 8000000, bypass, PLLM 8 (PLLN 432, PLLP 2 and PLLQ 9 stay as they are). */
+/* HSE is the debugger's 8 MHz clock output, so it runs in bypass. The board's initial project takes
+   SYSCLK 216 MHz from it: HSE 8000000, bypass, PLLM 4 (the 2 MHz PLL input that the reference manual
+   recommends against jitter), PLLN 216, PLLP 2, and PLLQ 9 for the 48 MHz clock. */
 #define TQ6_BOARD_HSE_HZ 8000000u
 #define TQ6_BOARD_HSE_BYPASS 1
 
