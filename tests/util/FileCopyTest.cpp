@@ -121,11 +121,11 @@ TEST(FileCopy, CopyFileIfNewerReportsAMissingSourceByItsPath)
 // that may not be written (without any write permission, which stops root too), however old.
 TEST(FileCopy, CopyFileIfNewerFailsOnWhatCannotTakeTheCopy)
 {
-    constexpr long long kHour = 3600;
+    constexpr time_t kHour = 3600;
     const struct {
         const char* name;
         bool directory;
-        long long targetAge; // seconds by which the target is older than the source
+        time_t targetAge; // seconds by which the target is older than the source
         const char* reason;
     } cases[] = {
         { "a newer directory", true, -kHour, "Is a directory" },
