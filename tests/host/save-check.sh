@@ -124,6 +124,7 @@ save_flushes_once)
     # the rename; the plug-in's own save of it flushes it and its directory too.
     command -v strace >/dev/null || exit 77
     printf '%s' "$old" >"$work/project.qpx"
+    # Skipped where the host cannot run traced (the leak checker of a sanitizer build refuses it).
     strace -f -o "$work/trace" -e trace=fsync,rename "$host" -e new -e "save $work/project.qpx" >/dev/null 2>&1 || exit 77
     [ "$(grep -c ' fsync(' "$work/trace")" -eq 4 ] || fail "not four flushes: $(cat "$work/trace")"
     [ "$(grep -c ' rename(' "$work/trace")" -eq 2 ] || fail "not two renames: $(cat "$work/trace")"
