@@ -1,5 +1,6 @@
 #include "ProjectSave.h"
 
+#include "platform/MessageBox.h"
 #include "util/FileContents.h"
 #include "util/PathUtilities.h"
 #include "util/TinyXmlFile.h"
@@ -8,20 +9,15 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr const char* kHostPart = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tq6Project>\n  <Host name=\"tq6host\" "
                                   "version=\"1\"/>\n</Tq6Project>\n";
-
-std::string Failure(const char* action, const std::string& path)
-{
-    return std::string("cannot ") + action + " \"" + path + "\": " + std::strerror(errno);
-}
 
 // The name as a URI reference: every byte but the unreserved ones as %XX.
 std::string UriOf(const std::string& name)
@@ -55,20 +51,51 @@ std::string WithStyleSheet(const std::string& text, const std::string& styleShee
         + text.substr(start);
 }
 
-// An empty temporary project file beside the path, named with the path's extension; its name, or empty.
-std::string CreateTemporaryProject(const std::string& path, std::string& error)
-{
-    const std::size_t nameStart = path.rfind('/') + 1; // 0 when there is no '/'
-    const std::string extension = GetFileExtension(path.substr(nameStart));
-    const std::string suffix = extension.empty() ? std::string() : "." + extension;
-    std::string temporary = path.substr(0, path.size() - suffix.size()) + ".save-XXXXXX" + suffix;
-    const int descriptor = ::mkstemps(temporary.data(), static_cast<int>(suffix.size()));
-    if (descriptor < 0) {
-        error = Failure("create a temporary file beside", path);
-        return std::string();
+// While it lives, the plug-in's boxes name the user's file where they name the scratch file that stands for it: the
+// plug-in names the path it was given, which the user never chose.
+class BoxesNameTheFile {
+public:
+    BoxesNameTheFile(const std::string& scratch, const std::string& file)
+    {
+        s_scratch = "\"" + scratch + "\"";
+        s_file = "\"" + file + "\"";
+        s_previous = SetMessageBoxObserver(Show);
     }
-    ::close(descriptor);
-    return temporary;
+    BoxesNameTheFile(const BoxesNameTheFile&) = delete;
+    BoxesNameTheFile& operator=(const BoxesNameTheFile&) = delete;
+    ~BoxesNameTheFile() { SetMessageBoxObserver(s_previous); }
+
+private:
+    static int Show(const char* text, const char* caption, UINT type)
+    {
+        std::string shown = text ? text : "";
+        for (std::size_t at = shown.find(s_scratch); at != std::string::npos; at = shown.find(s_scratch, at)) {
+            shown.replace(at, s_scratch.size(), s_file);
+            at += s_file.size();
+        }
+        if (s_previous)
+            return s_previous(shown.c_str(), caption, type);
+        SetMessageBoxObserver(nullptr); // the default box, then this observer again
+        const int button = MessageBox(nullptr, shown.c_str(), caption, type);
+        SetMessageBoxObserver(Show);
+        return button;
+    }
+
+    static inline MessageBoxObserver s_previous = nullptr;
+    static inline std::string s_scratch;
+    static inline std::string s_file;
+};
+
+// Why the path names no project file that the plug-in can write; empty when it does.
+std::string NotAProjectFile(const std::string& path, const std::string& target)
+{
+    struct stat status { };
+    if (GetFileName(target).empty() || (::stat(target.c_str(), &status) == 0 && S_ISDIR(status.st_mode)))
+        return "cannot write \"" + path + "\": " + std::strerror(EISDIR);
+    const std::string extension = GetFileExtension(GetFileName(target));
+    if (extension != "qpx" && extension != "xml")
+        return "cannot save \"" + path + "\": a project file is named *.qpx or *.xml";
+    return std::string();
 }
 
 } // namespace
@@ -91,26 +118,41 @@ ProjectSaveResult SaveProject(
 {
     const std::string target = NormalizeSeparators(path);
     ProjectSaveResult result;
-    const std::string temporary = CreateTemporaryProject(target, result.hostError);
-    if (temporary.empty())
+    result.hostError = NotAProjectFile(path, target);
+    if (!result.hostError.empty())
         return result;
-    const FileReplaceResult hostPart = ReplaceFileContents(temporary, kHostPart);
-    if (!hostPart) {
-        result.hostError = hostPart.message;
-    } else if ((result.answer = saveProject(temporary.c_str())) == 1) {
-        std::string text;
-        if (!ReadFileContents(temporary, text, result.hostError)) {
-            result.answer = 0;
-        } else {
-            if (GetFileExtension(GetFileName(target)) == "xml" && !styleSheetName.empty())
-                text = WithStyleSheet(text, styleSheetName);
-            const FileReplaceResult replaced = ReplaceFileContents(target, text);
-            if (!replaced) {
-                result.answer = 0;
-                result.hostError = replaced.message;
-            }
-        }
+    const std::string extension = GetFileExtension(GetFileName(target));
+    std::string scratch;
+    if (!CreateFileBeside(target, extension.size() + 1, kHostPart, scratch, result.hostError))
+        return result;
+    // The scratch file stands for the project file: when that may not be written, neither may the scratch file, and
+    // the plug-in refuses it as it refuses the project file, with its box, before anything changes.
+    if (!CheckFileReplaceable(target))
+        ::chmod(scratch.c_str(), S_IRUSR);
+    {
+        const BoxesNameTheFile boxes(scratch, path);
+        result.answer = saveProject(scratch.c_str());
     }
-    ::unlink(temporary.c_str());
+    if (result.answer != 1) {
+        ::unlink(scratch.c_str());
+        return result;
+    }
+    FileReplaceResult replaced;
+    if (extension == "xml" && !styleSheetName.empty()) {
+        std::string text;
+        const bool read = ReadFileContents(scratch, text, result.hostError);
+        ::unlink(scratch.c_str());
+        if (!read) {
+            result.answer = 0;
+            return result;
+        }
+        replaced = ReplaceFileContents(target, WithStyleSheet(text, styleSheetName));
+    } else {
+        replaced = MoveFileContents(target, scratch); // the plug-in's file takes the project file's place
+    }
+    if (!replaced) {
+        result.answer = 0;
+        result.hostError = replaced.message;
+    }
     return result;
 }

@@ -17,6 +17,8 @@ public:
 
     // The file's tree after a successful Read; empty before.
     const boost::property_tree::ptree& Tree() const { return m_tree; }
+    // Hands the file's tree over without a copy (the property tree has no move): swaps it with the given one.
+    void TakeTree(boost::property_tree::ptree& tree) { tree.swap(m_tree); }
 
     // Reads the file. On an XML error, a file that cannot be opened or read (a directory too), one without a root
     // element, one nested deeper than the readers' limit (util/XmlDepthScan.h) or when memory runs out, fills the

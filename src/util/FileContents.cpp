@@ -1,5 +1,6 @@
 #include "util/FileContents.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -144,17 +145,47 @@ const char* WriteOver(
     return nullptr;
 }
 
-// A new file beside the target, created exclusively so that it never overwrites another file.
-FileDescriptor CreateBeside(const std::string& target, mode_t mode, std::string& temporary)
+// The name of a new file beside the target: a tag of the attempt before the target's last `kept` characters, or,
+// shortened, in the place of as many characters before them, so that the name is as long as the target's; empty when
+// the name has no room for the tag.
+std::string NameBeside(const std::string& target, std::size_t kept, int attempt, bool shortened)
+{
+    const std::string tag = "~" + std::to_string(attempt);
+    const std::size_t nameStart = target.rfind('/') + 1; // 0 when there is no '/'
+    const std::size_t keptStart = target.size() - std::min(kept, target.size() - nameStart);
+    if (shortened && keptStart - nameStart < tag.size())
+        return std::string();
+    const std::size_t tagStart = shortened ? keptStart - tag.size() : keptStart;
+    return target.substr(0, tagStart) + tag + target.substr(keptStart);
+}
+
+// A new file beside the target, created exclusively so that it never overwrites another file; its descriptor, or -1
+// with errno set.
+int CreateBeside(const std::string& target, std::size_t kept, mode_t mode, std::string& created)
 {
     constexpr int kAttempts = 100;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        temporary = target + ".tmp" + std::to_string(attempt);
-        const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (descriptor >= 0 || errno != EEXIST)
-            return FileDescriptor(descriptor);
+    bool shortened = false;
+    for (int attempt = 0; attempt < kAttempts;) {
+        created = NameBeside(target, kept, attempt, shortened);
+        if (created.empty()) {
+            errno = ENAMETOOLONG;
+            return -1;
+        }
+        if (created != target) { // a shortened name can be the target's own
+            const int descriptor = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (descriptor >= 0)
+                return descriptor;
+            if (errno == ENAMETOOLONG && !shortened) {
+                shortened = true; // the same attempt again, as long as the target's name
+                continue;
+            }
+            if (errno != EEXIST)
+                return -1;
+        }
+        ++attempt;
     }
-    return FileDescriptor(-1);
+    errno = EEXIST;
+    return -1;
 }
 
 // Gives the new file the old one's owner, group and mode; false when that is not permitted.
@@ -177,13 +208,63 @@ void SyncDirectory(const FileSystemCalls& calls, const std::string& file)
         calls.fsync(directory.Get());
 }
 
+constexpr const char* kRenameStep = "replace";
+
+// Flushes and closes the new file, renames it over the real one and flushes the directory; the failed step, with
+// errno set, or null. The new file stays where a step fails.
+const char* PutInPlace(
+    const FileSystemCalls& calls, FileDescriptor& file, const std::string& fresh, const std::string& real)
+{
+    if (calls.fsync(file.Get()) != 0)
+        return "flush";
+    if (!file.Close(calls))
+        return "close";
+    if (calls.rename(fresh.c_str(), real.c_str()) != 0)
+        return kRenameStep;
+    SyncDirectory(calls, real);
+    return nullptr;
+}
+
+// A rename that fails because the real file is a mount point, of which only the contents can change.
+bool IsMountPoint(const char* failed, int error) { return failed == kRenameStep && error == EBUSY; }
+
+// What the path leads to in the end, and its status when it exists.
+struct Target {
+    std::string real;
+    bool exists = false;
+    struct stat status { };
+};
+
+// Follows the path to its target; why the target may not be replaced (CheckFileReplaceable), or Replaced.
+FileReplaceResult Examine(const std::string& path, Target& target)
+{
+    std::string error;
+    if (!ResolveLinks(path, target.real, error))
+        return { Status::CannotOpen, error };
+    target.exists = ::lstat(target.real.c_str(), &target.status) == 0;
+    if (!target.exists)
+        return {};
+    if (!S_ISREG(target.status.st_mode))
+        return { Status::CannotOpen, Failure("write", target.real, S_ISDIR(target.status.st_mode) ? EISDIR : EINVAL) };
+    if ((target.status.st_mode & 0222) == 0) // read-only for everyone, root too
+        return { Status::CannotOpen, Failure("write", target.real, EACCES) };
+    if (::faccessat(AT_FDCWD, target.real.c_str(), W_OK, AT_EACCESS) != 0)
+        return { Status::CannotOpen, Failure("write", target.real) };
+    return {};
+}
+
 // False when the file is to be written in place instead; the result otherwise.
 bool ReplaceThroughTemporary(const std::string& real, const struct stat* old, std::string_view contents,
     const std::optional<FileTimes>& times, const FileSystemCalls& calls, FileReplaceResult& result)
 {
     std::string temporary;
     // An existing file's contents are not shown to others under the umask's mode while they are written.
-    FileDescriptor output = CreateBeside(real, old ? 0600 : 0666, temporary);
+    int descriptor = CreateBeside(real, 0, old ? 0600 : 0666, temporary);
+    if (descriptor < 0 && !old && errno == ENAMETOOLONG) {
+        temporary = real; // no name beside it is short enough: the new file is made under its own, removed on failure
+        descriptor = ::open(real.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    }
+    FileDescriptor output(descriptor);
     if (!output.IsOpen()) {
         if (old)
             return false; // the directory takes no new file, but the file itself may still be written
@@ -195,29 +276,52 @@ bool ReplaceThroughTemporary(const std::string& real, const struct stat* old, st
         return false; // only the file itself keeps its owner
     }
     const char* failed = nullptr;
-    bool busy = false;
     if (!WriteAll(calls, output.Get(), contents))
         failed = "write";
     else if (!Stamp(calls, output.Get(), times))
         failed = "set the times of";
-    else if (calls.fsync(output.Get()) != 0)
-        failed = "flush";
-    else if (!output.Close(calls))
-        failed = "close";
-    else if (calls.rename(temporary.c_str(), real.c_str()) != 0) {
-        failed = "replace";
-        busy = errno == EBUSY;
-    }
+    else
+        failed = PutInPlace(calls, output, temporary, real);
     if (failed) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        if (old && busy)
-            return false; // a mount point: only its contents can change
+        if (old && IsMountPoint(failed, error))
+            return false;
         result = { Status::WriteError, Failure(failed, real, error) };
         return true;
     }
-    SyncDirectory(calls, real);
     result = {};
+    return true;
+}
+
+// Whether the two paths name entries of one directory.
+bool InSameDirectory(const std::string& left, const std::string& right)
+{
+    struct stat leftStatus { };
+    struct stat rightStatus { };
+    const std::string leftParent = ParentOf(left);
+    const std::string rightParent = ParentOf(right);
+    return ::stat(leftParent.empty() ? "." : leftParent.c_str(), &leftStatus) == 0
+        && ::stat(rightParent.empty() ? "." : rightParent.c_str(), &rightStatus) == 0
+        && leftStatus.st_dev == rightStatus.st_dev && leftStatus.st_ino == rightStatus.st_ino;
+}
+
+// Renames the replacement over the real file where that keeps what the file has; false when it cannot, the
+// replacement then being there still, and the result otherwise, the replacement gone.
+bool RenameOver(
+    const FileSystemCalls& calls, const Target& target, const std::string& replacement, FileReplaceResult& result)
+{
+    if ((target.exists && target.status.st_nlink > 1) || !InSameDirectory(replacement, target.real))
+        return false;
+    FileDescriptor file(::open(replacement.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen() || (target.exists && !TakeOwnerAndMode(file.Get(), target.status)))
+        return false;
+    const char* failed = PutInPlace(calls, file, replacement, target.real);
+    if (failed && IsMountPoint(failed, errno))
+        return false;
+    result = failed ? FileReplaceResult { Status::WriteError, Failure(failed, target.real) } : FileReplaceResult {};
+    if (failed)
+        ::unlink(replacement.c_str());
     return true;
 }
 
@@ -325,22 +429,62 @@ FileSystemCalls& ReplacementCalls()
     return calls;
 }
 
+FileReplaceResult CheckFileReplaceable(const std::string& path)
+{
+    Target target;
+    return Examine(path, target);
+}
+
 FileReplaceResult ReplaceFileContents(
     const std::string& path, std::string_view contents, const std::optional<FileTimes>& times)
 {
     const FileSystemCalls calls = ReplacementCalls(); // one table for the whole replacement
-    std::string real;
-    std::string error;
-    if (!ResolveLinks(path, real, error))
-        return { Status::CannotOpen, error };
-    struct stat status { };
-    const bool exists = ::lstat(real.c_str(), &status) == 0;
-    if (exists && !S_ISREG(status.st_mode))
-        return { Status::CannotOpen, Failure("write", real, S_ISDIR(status.st_mode) ? EISDIR : EINVAL) };
-    if (exists && status.st_nlink > 1)
-        return ReplaceInPlace(real, contents, times, calls); // a new file would cut the other names off
+    Target target;
+    if (FileReplaceResult refused = Examine(path, target); !refused)
+        return refused;
+    if (target.exists && target.status.st_nlink > 1)
+        return ReplaceInPlace(target.real, contents, times, calls); // a new file would cut the other names off
     FileReplaceResult result;
-    if (ReplaceThroughTemporary(real, exists ? &status : nullptr, contents, times, calls, result))
+    if (ReplaceThroughTemporary(target.real, target.exists ? &target.status : nullptr, contents, times, calls, result))
         return result;
-    return ReplaceInPlace(real, contents, times, calls);
+    return ReplaceInPlace(target.real, contents, times, calls);
+}
+
+bool CreateFileBeside(const std::string& target, std::size_t keptLength, std::string_view contents,
+    std::string& created, std::string& error)
+{
+    const FileSystemCalls calls = ReplacementCalls();
+    struct stat status { };
+    const bool exists = ::stat(target.c_str(), &status) == 0;
+    FileDescriptor file(CreateBeside(target, keptLength, exists ? 0600 : 0666, created));
+    if (!file.IsOpen()) {
+        error = Failure("create a temporary file beside", target);
+        return false;
+    }
+    if (!WriteAll(calls, file.Get(), contents) || !file.Close(calls)) {
+        error = Failure("write", created);
+        ::unlink(created.c_str());
+        return false;
+    }
+    return true;
+}
+
+FileReplaceResult MoveFileContents(const std::string& path, const std::string& replacement)
+{
+    const FileSystemCalls calls = ReplacementCalls();
+    Target target;
+    FileReplaceResult result = Examine(path, target);
+    if (!result) {
+        ::unlink(replacement.c_str());
+        return result;
+    }
+    if (RenameOver(calls, target, replacement, result))
+        return result;
+    std::string contents;
+    std::string error;
+    const bool read = ReadFileContents(replacement, contents, error);
+    ::unlink(replacement.c_str());
+    if (!read)
+        return { Status::WriteError, error };
+    return ReplaceFileContents(path, contents);
 }

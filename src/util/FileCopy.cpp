@@ -40,7 +40,9 @@ bool CopyFileIfNewer(const std::string& source, const std::string& target, std::
         return false;
     }
     struct stat targetStatus { };
-    if (::stat(target.c_str(), &targetStatus) == 0 && !ModifiedEarlier(targetStatus, sourceStatus))
+    // Only a file counts as done: a directory of its name is refused by the copy.
+    if (::stat(target.c_str(), &targetStatus) == 0 && S_ISREG(targetStatus.st_mode)
+        && !ModifiedEarlier(targetStatus, sourceStatus))
         return true;
     return CopyFileWithTimes(source, target, error);
 }

@@ -9,7 +9,8 @@
 // read or the target cannot be written.
 bool CopyFileWithTimes(const std::string& source, const std::string& target, std::string& error);
 
-// Copies the source with its times when the target is missing or older; a target at least as new counts as done.
+// Copies the source with its times when the target is missing or older; a file at least as new counts as done, and
+// anything else of the target's name (a directory) fails as a copy onto it does.
 // False with the source path as error text when the source is missing, and with the copy's error text when the copy
 // fails.
 bool CopyFileIfNewer(const std::string& source, const std::string& target, std::string& error);

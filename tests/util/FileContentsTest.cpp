@@ -1,6 +1,7 @@
 #include "util/FileContents.h"
 
 #include "BackupDirectory.h"
+#include "DeepDirectory.h"
 #include "FileSizeLimit.h"
 #include "InjectedFault.h"
 #include "SmallFileSystem.h"
@@ -475,4 +476,333 @@ TEST(FileContents, ReadFileContents)
     EXPECT_NE(error.find("cannot open \"" + directory.File("missing.bin") + "\""), std::string::npos) << error;
     EXPECT_FALSE(ReadFileContents(directory.File("folder"), read, error));
     EXPECT_NE(error.find("cannot read \"" + directory.File("folder") + "\""), std::string::npos) << error;
+}
+
+namespace {
+
+// A project file that its user may or may not write.
+struct Permission {
+    const char* name;
+    mode_t mode;
+    bool unprivileged; // the user who writes has no privileges ("nobody" when the test runs as root)
+    bool ownedByRoot; // else by the user who writes
+    bool refused;
+    bool onlyAsRoot; // what it shows needs a test run as root
+};
+
+const Permission kPermissions[] = {
+    { "no write permission at all, which stops root too", 0444, false, false, true, false },
+    { "no permission at all", 0, false, false, true, false },
+    { "write permission for the group only, which root takes", 0464, false, false, false, true },
+    { "its owner's, without write permission", 0444, true, false, true, false },
+    { "another user's, who alone may write it", 0644, true, true, true, true },
+    { "its owner's, with write permission", 0644, true, false, false, false },
+};
+
+} // namespace
+
+TEST(FileContents, AFileThatItsUserMayNotWriteIsRefusedUntouched)
+{
+    const bool root = ::geteuid() == 0;
+    for (const Way& way : { kWays[0], kWays[2] }) {
+        for (const Permission& permission : kPermissions) {
+            SCOPED_TRACE(std::string(way.name) + ", " + permission.name);
+            if (permission.onlyAsRoot && !root)
+                continue;
+            OldProject project(way);
+            ASSERT_EQ(::chmod(project.directory.Path().c_str(), 0777), 0);
+            if (root && permission.unprivileged && !permission.ownedByRoot) {
+                ASSERT_EQ(::chown(project.path.c_str(), kNobody, kNobody), 0);
+            }
+            ASSERT_EQ(::chmod(project.path.c_str(), permission.mode), 0);
+            const struct stat before = StatusOf(project.path);
+
+            const std::string refusal = "cannot write \"" + project.path + "\": " + std::strerror(EACCES);
+            const auto replace = [&] {
+                const FileReplaceResult result = ReplaceFileContents(project.path, kNew);
+                if (result)
+                    return 0;
+                std::fprintf(stderr, "%s\n", result.message.c_str());
+                return result.status == FileReplaceResult::Status::CannotOpen && result.message == refusal ? 1 : 2;
+            };
+            const std::optional<int> status = permission.unprivileged ? RunUnprivileged(replace) : replace();
+            if (!status)
+                GTEST_SKIP() << "the test cannot give up root";
+            EXPECT_EQ(*status, permission.refused ? 1 : 0) << "0: replaced; 1: refused; 2: another failure";
+            const struct stat after = StatusOf(project.path);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_uid, before.st_uid);
+            ::chmod(project.path.c_str(), 0644); // readable by this test
+            if (permission.refused) {
+                EXPECT_EQ(after.st_ino, before.st_ino);
+                EXPECT_EQ(ReadFile(project.path), kOld) << "byte for byte";
+                EXPECT_TRUE(SameTime(after.st_mtim, kOldTimes.modification));
+            } else {
+                EXPECT_EQ(ReadFile(project.path), kNew);
+            }
+            EXPECT_EQ(EntryCount(project.directory.Path()), project.entries) << "no temporary left";
+            EXPECT_EQ(EntryCount(project.backups.Directory().Path()), 0u) << "no backup left";
+        }
+    }
+}
+
+TEST(FileContents, EveryNameThatTheFileSystemTakesIsReplaced)
+{
+    const std::string longestName(255, 'n');
+    const struct {
+        const char* name;
+        std::size_t pathLength; // 0: the file is in the test's directory
+        std::string fileName;
+        bool exists;
+        bool throughANewFile; // else in place, or for a new file under its own name
+    } cases[] = {
+        { "a new file of the longest name", 0, longestName, false, true },
+        { "a file of the longest name", 0, longestName, true, true },
+        { "a new file of the longest path", kLongestPath, std::string(40, 'n'), false, true },
+        { "a file of the longest path", kLongestPath, std::string(40, 'n'), true, true },
+        { "a new file of the longest path with a name too short for a tag", kLongestPath, "n", false, false },
+        { "a file of the longest path with a name too short for a tag", kLongestPath, "n", true, false },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TemporaryDirectory base; // before the backups change where temporary directories go
+        BackupDirectory backups;
+        const std::string directory = test.pathLength == 0
+            ? base.Path()
+            : MakeDeepDirectory(base.Path(), test.pathLength - test.fileName.size() - 1);
+        ASSERT_FALSE(directory.empty());
+        const std::string path = directory + "/" + test.fileName;
+        ASSERT_EQ(path.size(), test.pathLength == 0 ? path.size() : kLongestPath);
+        if (test.exists)
+            WriteFile(path, kOld);
+        const ino_t inode = test.exists ? StatusOf(path).st_ino : 0;
+
+        const FileReplaceResult result = ReplaceFileContents(path, kNew);
+        EXPECT_TRUE(result) << result.message;
+        EXPECT_EQ(ReadFile(path), kNew);
+        if (test.exists) {
+            EXPECT_EQ(StatusOf(path).st_ino != inode, test.throughANewFile) << "renamed over the file";
+        }
+        EXPECT_EQ(EntryCount(directory), 1u) << "no temporary left";
+        EXPECT_EQ(EntryCount(backups.Directory().Path()), 0u) << "no backup left";
+    }
+}
+
+TEST(FileContents, AFileBesideIsNamedAfterItsTargetAndNoLonger)
+{
+    const std::string longest = std::string(251, 'p') + ".qpx";
+    const struct {
+        const char* name;
+        std::string target;
+        std::size_t kept;
+        std::vector<std::string> taken; // names already there
+        std::string created;
+    } cases[] = {
+        { "its extension kept", "project.qpx", 4, {}, "project~0.qpx" },
+        { "the next free number", "project.qpx", 4, { "project~0.qpx", "project~1.qpx" }, "project~2.qpx" },
+        { "nothing kept", "project.qpx", 0, {}, "project.qpx~0" },
+        { "more kept than the name has", "p.qpx", 9, {}, "~0p.qpx" },
+        { "the longest name", longest, 4, {}, std::string(249, 'p') + "~0.qpx" },
+        { "the longest name, its first number taken", longest, 4, { std::string(249, 'p') + "~0.qpx" },
+            std::string(249, 'p') + "~1.qpx" },
+    };
+    for (const auto& test : cases) {
+        for (bool exists : { false, true }) {
+            SCOPED_TRACE(std::string(test.name) + (exists ? ", beside an existing target" : ""));
+            TemporaryDirectory directory;
+            const std::string target = directory.File(test.target);
+            if (exists)
+                WriteFile(target, kOld);
+            for (const std::string& taken : test.taken)
+                WriteFile(directory.File(taken), "taken");
+
+            std::string created;
+            std::string error;
+            ASSERT_TRUE(CreateFileBeside(target, test.kept, kNew, created, error)) << error;
+            EXPECT_EQ(created, directory.File(test.created));
+            EXPECT_EQ(ReadFile(created), kNew);
+            const mode_t umask = ::umask(022);
+            ::umask(umask);
+            EXPECT_EQ(StatusOf(created).st_mode & 07777, exists ? 0600 : 0666 & ~umask);
+            for (const std::string& taken : test.taken)
+                EXPECT_EQ(ReadFile(directory.File(taken)), "taken");
+            if (exists) {
+                EXPECT_EQ(ReadFile(target), kOld);
+            }
+        }
+    }
+}
+
+TEST(FileContents, NoFileBesideWhereTheDirectoryTakesNone)
+{
+    TemporaryDirectory directory;
+    std::string created;
+    std::string error;
+    EXPECT_FALSE(CreateFileBeside(directory.File("none/project.qpx"), 4, kNew, created, error));
+    EXPECT_EQ(error,
+        "cannot create a temporary file beside \"" + directory.File("none/project.qpx")
+            + "\": " + std::strerror(ENOENT));
+    EXPECT_EQ(EntryCount(directory.Path()), 0u);
+}
+
+namespace {
+
+// A layout for a move: "project.qpx" is the path given, "project~0.qpx" the replacement beside it.
+struct MoveLayout {
+    const char* name;
+    std::function<void(const TemporaryDirectory&)> make;
+    std::vector<const char*> links; // must stay symbolic links
+    std::vector<const char*> names; // must all show the new contents
+    const char* real; // the file that the path leads to
+    bool renamed; // the replacement takes the real file's place, its contents not written again
+    std::size_t newEntries;
+};
+
+const MoveLayout kMoveLayouts[] = {
+    { "a new file", [](const TemporaryDirectory&) {}, {}, { "project.qpx" }, "project.qpx", true, 1 },
+    { "a plain file", [](const TemporaryDirectory& d) { WriteFile(d.File("project.qpx"), kOld); }, {},
+        { "project.qpx" }, "project.qpx", true, 0 },
+    { "a symbolic link to a file beside it",
+        [](const TemporaryDirectory& d) {
+            WriteFile(d.File("real.qpx"), kOld);
+            fs::create_symlink("real.qpx", d.File("project.qpx"));
+        },
+        { "project.qpx" }, { "project.qpx", "real.qpx" }, "real.qpx", true, 0 },
+    { "a symbolic link into another directory",
+        [](const TemporaryDirectory& d) {
+            fs::create_directory(d.File("real"));
+            WriteFile(d.File("real/project.qpx"), kOld);
+            fs::create_symlink("real/project.qpx", d.File("project.qpx"));
+        },
+        { "project.qpx" }, { "project.qpx", "real/project.qpx" }, "real/project.qpx", false, 0 },
+    { "a file with another hard link",
+        [](const TemporaryDirectory& d) {
+            WriteFile(d.File("project.qpx"), kOld);
+            fs::create_hard_link(d.File("project.qpx"), d.File("other.qpx"));
+        },
+        {}, { "project.qpx", "other.qpx" }, "project.qpx", false, 0 },
+};
+
+} // namespace
+
+TEST(FileContents, AMoveRenamesTheReplacementWhereThatKeepsWhatTheUserHas)
+{
+    const bool root = ::geteuid() == 0; // only root can give the file another owner
+    for (const MoveLayout& layout : kMoveLayouts) {
+        SCOPED_TRACE(layout.name);
+        TemporaryDirectory directory; // before the backups change where temporary directories go
+        BackupDirectory backups;
+        layout.make(directory);
+        const std::string path = directory.File("project.qpx");
+        const std::string real = directory.File(layout.real);
+        const bool existed = fs::exists(path);
+        if (existed) {
+            ASSERT_EQ(::chmod(real.c_str(), kMode), 0);
+            if (root) {
+                ASSERT_EQ(::chown(real.c_str(), 4242, 4343), 0);
+            }
+        }
+        const std::size_t entries = EntryCount(directory.Path());
+        std::string replacement;
+        std::string error;
+        ASSERT_TRUE(CreateFileBeside(path, 4, kNew, replacement, error)) << error;
+        const ino_t replacementInode = StatusOf(replacement).st_ino;
+        // Held open, so that no file made by the move takes the inode of a replacement it has removed.
+        const int held = ::open(replacement.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+
+        const FileReplaceResult result = MoveFileContents(path, replacement);
+        EXPECT_TRUE(result) << result.message;
+        EXPECT_FALSE(fs::exists(replacement));
+        for (const char* link : layout.links) {
+            EXPECT_TRUE(fs::is_symlink(directory.File(link))) << link;
+        }
+        for (const char* name : layout.names)
+            EXPECT_EQ(ReadFile(directory.File(name)), kNew) << name;
+        EXPECT_EQ(StatusOf(real).st_ino == replacementInode, layout.renamed);
+        ::close(held);
+        if (existed) {
+            EXPECT_EQ(StatusOf(real).st_mode & 07777, kMode);
+            if (root) {
+                EXPECT_EQ(StatusOf(real).st_uid, 4242u);
+                EXPECT_EQ(StatusOf(real).st_gid, 4343u);
+            }
+        }
+        EXPECT_EQ(EntryCount(directory.Path()), entries + layout.newEntries) << "no temporary left";
+        EXPECT_EQ(EntryCount(backups.Directory().Path()), 0u) << "no backup left";
+    }
+}
+
+TEST(FileContents, AMoveOntoAFileThatMayNotBeWrittenIsRefused)
+{
+    TemporaryDirectory directory;
+    const std::string path = directory.File("project.qpx");
+    WriteFile(path, kOld);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    std::string replacement;
+    std::string error;
+    ASSERT_TRUE(CreateFileBeside(path, 4, kNew, replacement, error)) << error;
+    const FileReplaceResult result = MoveFileContents(path, replacement);
+    EXPECT_EQ(result.status, FileReplaceResult::Status::CannotOpen);
+    EXPECT_EQ(result.message, "cannot write \"" + path + "\": " + std::strerror(EACCES));
+    EXPECT_EQ(ReadFile(path), kOld);
+    EXPECT_EQ(EntryCount(directory.Path()), 1u) << "the replacement is gone";
+}
+
+// The rename way writes nothing again and flushes the file once; the other way is ReplaceFileContents's own, whose
+// every step fails above. Each of their calls fails here too, and leaves the old file and no replacement.
+TEST(FileContents, EveryCallOfAMoveCanFailAndLeavesTheOldFile)
+{
+    for (const Way& way : { kWays[0], kWays[2] }) {
+        SCOPED_TRACE(way.name);
+        std::array<int, kFileSteps.size()> calls {};
+        {
+            OldProject project(way);
+            std::string replacement;
+            std::string error;
+            ASSERT_TRUE(CreateFileBeside(project.path, 4, kNew, replacement, error)) << error;
+            const InjectedFault counting;
+            ASSERT_TRUE(MoveFileContents(project.path, replacement));
+            for (FileStep step : kFileSteps)
+                calls[static_cast<std::size_t>(step)] = counting.Calls(step);
+        }
+        if (!way.inPlace) {
+            const auto callsOf = [&calls](FileStep step) { return calls[static_cast<std::size_t>(step)]; };
+            EXPECT_EQ(callsOf(FileStep::Write), 0) << "the contents are not written again";
+            EXPECT_EQ(callsOf(FileStep::Flush), 2) << "the file's and the directory's";
+            EXPECT_EQ(callsOf(FileStep::Close), 1);
+            EXPECT_EQ(callsOf(FileStep::Rename), 1);
+        }
+        for (FileStep step : kFileSteps) {
+            for (int call = 1; call <= calls[static_cast<std::size_t>(step)]; ++call) {
+                SCOPED_TRACE(std::string(FileStepName(step)) + " call " + std::to_string(call));
+                OldProject project(way);
+                std::string replacement;
+                std::string error;
+                ASSERT_TRUE(CreateFileBeside(project.path, 4, kNew, replacement, error)) << error;
+                FileReplaceResult result;
+                {
+                    const InjectedFault fault(step, call);
+                    result = MoveFileContents(project.path, replacement);
+                    EXPECT_EQ(fault.Failures(), 1);
+                }
+                const bool afterTheRename = !way.inPlace && step == FileStep::Flush && call == 2;
+                if (afterTheRename) {
+                    EXPECT_TRUE(result) << result.message;
+                    EXPECT_EQ(ReadFile(project.path), kNew);
+                } else {
+                    EXPECT_EQ(result.status, FileReplaceResult::Status::WriteError);
+                    EXPECT_NE(result.message.find(project.path), std::string::npos) << result.message;
+                    EXPECT_EQ(ReadFile(project.path), kOld) << "byte for byte";
+                }
+                EXPECT_EQ(EntryCount(project.directory.Path()), project.entries) << "no replacement left";
+                EXPECT_EQ(EntryCount(project.backups.Directory().Path()), 0u) << "no backup left";
+
+                ASSERT_TRUE(CreateFileBeside(project.path, 4, kNew, replacement, error)) << error;
+                const FileReplaceResult again = MoveFileContents(project.path, replacement);
+                EXPECT_TRUE(again) << again.message;
+                EXPECT_EQ(ReadFile(project.path), kNew);
+            }
+        }
+    }
 }

@@ -117,6 +117,48 @@ TEST(FileCopy, CopyFileIfNewerReportsAMissingSourceByItsPath)
     EXPECT_EQ(ReadFile(target), "old");
 }
 
+// Only a file counts as a copy made: a directory of the target's name, however new, fails the copy, and so does a file
+// that may not be written (without any write permission, which stops root too), however old.
+TEST(FileCopy, CopyFileIfNewerFailsOnWhatCannotTakeTheCopy)
+{
+    constexpr time_t kHour = 3600;
+    const struct {
+        const char* name;
+        bool directory;
+        time_t targetAge; // seconds by which the target is older than the source
+        const char* reason;
+    } cases[] = {
+        { "a newer directory", true, -kHour, "Is a directory" },
+        { "an older directory", true, kHour, "Is a directory" },
+        { "an older file without write permission", false, kHour, "Permission denied" },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TemporaryDirectory directory;
+        const std::string source = directory.File("source.c");
+        const std::string target = directory.File("target.c");
+        WriteFile(source, "new contents");
+        SetTimes(source, kSourceTimes);
+        if (test.directory) {
+            ASSERT_TRUE(std::filesystem::create_directory(target));
+        } else {
+            WriteFile(target, "old");
+            ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+        }
+        const timespec targetTime { kSourceTimes.modification.tv_sec - test.targetAge, 0 };
+        SetTimes(target, { targetTime, targetTime });
+
+        std::string error;
+        EXPECT_FALSE(CopyFileIfNewer(source, target, error));
+        EXPECT_EQ(error, "cannot write \"" + target + "\": " + test.reason);
+        EXPECT_TRUE(TimesOf(target).modification == targetTime);
+        if (!test.directory) {
+            EXPECT_EQ(ReadFile(target), "old");
+        }
+        EXPECT_EQ(EntryCount(directory.Path()), 2u);
+    }
+}
+
 TEST(FileCopy, CopyFileWithTimesCopiesEveryByte)
 {
     TemporaryDirectory directory;

@@ -235,7 +235,8 @@ bool CStm32HighMcuConfigs::SaveProject(const char* path, Format format)
     std::string error;
     if (!reader.Read(error))
         return false;
-    ptree tree = reader.Tree();
+    ptree tree;
+    reader.TakeTree(tree);
     auto root = std::find_if(tree.begin(), tree.end(), [](const auto& child) { return child.first == kRoot; });
     if (root == tree.end())
         return false;

@@ -1,6 +1,7 @@
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
 #include "util/BackupDirectory.h"
+#include "util/DeepDirectory.h"
 #include "util/InjectedFault.h"
 #include "util/SmallFileSystem.h"
 #include "util/TemporaryDirectory.h"
@@ -273,6 +274,29 @@ TEST(Generation, CopiesOnlyWhatIsMissingOrOlder)
     EXPECT_EQ(ReadText(older), ReadText(kData + "/src/board.h"));
     EXPECT_EQ(std::filesystem::last_write_time(older), std::filesystem::last_write_time(kData + "/src/board.h"));
     EXPECT_EQ(ReadText(fixture.Out("ddr_uart.c")), ReadText(kData + "/src/ddr_uart.c"));
+}
+
+// What cannot take a copy is a failed copy, logged with its reason, however new it is; a copy whose path is as long as
+// the system takes is made.
+TEST(Generation, EveryDestinationThatTheSystemTakesIsCopiedAndNothingElse)
+{
+    GenerationFixture fixture;
+    const std::string source = kData + "/src/desc.h";
+    const std::string directory = fixture.Out("desc.h");
+    ASSERT_TRUE(std::filesystem::create_directory(directory));
+    std::filesystem::last_write_time(directory, std::filesystem::last_write_time(source) + std::chrono::hours(1));
+    const std::string deep = MakeDeepDirectory(fixture.output.Path(), kLongestPath - std::string("/board.h").size());
+    ASSERT_FALSE(deep.empty());
+
+    EXPECT_FALSE(fixture.document.CopyOutputFiles(Record, fixture.output.Path(), { "$(TQ6_CFG)\\src\\desc.h" }));
+    EXPECT_TRUE(fixture.document.CopyOutputFiles(Record, deep, { "$(TQ6_CFG)\\src\\board.h" }));
+    const LogLines expected = {
+        { 1, directory + " :失敗" },
+        { 3, "\tcannot write \"" + directory + "\": " + std::strerror(EISDIR) },
+        { 1, deep + "/board.h :成功" },
+    };
+    EXPECT_EQ(s_log, expected);
+    EXPECT_EQ(ReadText(deep + "/board.h"), ReadText(kData + "/src/board.h"));
 }
 
 TEST(Generation, ACopyOntoItsOwnSourceSucceedsWithoutCopying)

@@ -1,6 +1,7 @@
 #include "stm32f7/model/CStm32HighMcuConfigs.h"
 
 #include "stm32f7/model/ModelFixture.h"
+#include "util/DeepDirectory.h"
 #include "util/FileSizeLimit.h"
 #include "util/TemporaryDirectory.h"
 #include "util/UnprivilegedProcess.h"
@@ -317,6 +318,63 @@ TEST(CStm32HighMcuConfigs, SaveKeepsWhatTheUserHas)
     }
 }
 
+// A project that its user may not write is refused with the box of a file that cannot be opened for writing, and
+// stays as it was; root, whom no permission stops, is stopped by a file without any write permission, as a read-only
+// file stops everyone on the desktop.
+TEST(CStm32HighMcuConfigs, AProjectThatItsUserMayNotWriteIsRefusedWithABox)
+{
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool unprivileged; // saved by a user without privileges ("nobody" when the test runs as root)
+        bool ownedByRoot; // else by the user who saves
+        bool refused;
+    } cases[] = {
+        { "read-only", 0444, false, false, true },
+        { "read-only for its owner, writable for its group", 0464, false, false, !root },
+        { "read-only, saved by its owner without privileges", 0444, true, false, true },
+        { "root's, saved by another user", 0644, true, true, root },
+        { "writable, saved by its owner without privileges", 0644, true, false, false },
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TemporaryDirectory directory;
+        TestChipConfigs chip;
+        const std::string path = directory.File("project.qpx");
+        WriteFileText(path, kFreshProject);
+        ASSERT_EQ(::chmod(directory.Path().c_str(), 0777), 0);
+        if (root && test.unprivileged && !test.ownedByRoot) {
+            ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+        }
+        ASSERT_EQ(::chmod(path.c_str(), test.mode), 0);
+        struct stat before { };
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+        const std::string box = "XMLException Error at file \"" + path + "\", line 0\n  Message: cannot open file";
+        const auto save = [&] {
+            BoxCapture boxes;
+            if (chip.configs.SaveProjectNative(path.c_str(), 0))
+                return boxes.Texts().empty() ? 0 : 3;
+            return boxes.Texts() == std::vector<std::string> { box } ? 1 : 2;
+        };
+        const std::optional<int> status = test.unprivileged ? RunUnprivileged(save) : save();
+        ::chmod(directory.Path().c_str(), 0700);
+        if (!status)
+            GTEST_SKIP() << "the test cannot give up root";
+        EXPECT_EQ(*status, test.refused ? 1 : 0) << "0: saved; 1: refused with the box; 2: refused with other boxes; "
+                                                    "3: saved with a box";
+        struct stat after { };
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        if (test.refused) {
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(ReadFileText(path), kFreshProject) << "byte for byte";
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()), {}), 1) << "no temporary left";
+    }
+}
+
 TEST(CStm32HighMcuConfigs, WhereNoNewFileCanBeMadeTheSaveWritesTheFileInPlace)
 {
     const struct {
@@ -324,25 +382,35 @@ TEST(CStm32HighMcuConfigs, WhereNoNewFileCanBeMadeTheSaveWritesTheFileInPlace)
         std::string fileName;
         bool readOnlyDirectory;
     } cases[] = {
-        { "a name with no room for a temporary name beside it", std::string(250, 'p') + ".qpx", false },
+        { "a path as long as the system takes with a name too short for a temporary name beside it", "p", false },
         { "a directory that allows no new file", "project.qpx", true },
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        TemporaryDirectory directory;
+        TemporaryDirectory base;
         TestChipConfigs chip;
-        const std::string path = directory.File(test.fileName);
+        const std::string directory = test.readOnlyDirectory
+            ? base.Path()
+            : MakeDeepDirectory(base.Path(), kLongestPath - test.fileName.size() - 1);
+        ASSERT_FALSE(directory.empty());
+        const std::string path = directory + "/" + test.fileName;
         WriteFileText(path, kFreshProject);
         ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-        ASSERT_EQ(::chmod(directory.Path().c_str(), test.readOnlyDirectory ? 0555 : 0777), 0);
+        ASSERT_EQ(::chmod(base.Path().c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(directory.c_str(), test.readOnlyDirectory ? 0555 : 0777), 0);
+        struct stat before { };
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
         const std::optional<int> status
             = RunUnprivileged([&] { return chip.configs.SaveProjectNative(path.c_str(), 0) ? 0 : 1; });
-        ::chmod(directory.Path().c_str(), 0700);
+        ::chmod(directory.c_str(), 0700);
         if (!status)
             GTEST_SKIP() << "the test cannot give up root";
         EXPECT_EQ(*status, 0);
         EXPECT_NE(ReadFileText(path).find("<CPU fileversion=\"301\""), std::string::npos);
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()), {}), 1) << "no temporary left";
+        struct stat after { };
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "written in place";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory), {}), 1) << "no temporary left";
     }
 }
 
