@@ -210,7 +210,7 @@ int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* da
     switch (request) {
     case RequestGetParam: {
         auto* query = static_cast<ParamQuery*>(data);
-        if (index != 2 || !query)
+        if (index != kParamRequestIndex || !query)
             return 0;
         return m_document->GetParam(
             query->name, query->valueType, query->index, query->operation, query->value, query->requester);
@@ -225,7 +225,7 @@ int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* da
     }
     case RequestPeriph: {
         auto* query = static_cast<PeriphQuery*>(data);
-        if (index != 2 || !query)
+        if (index != kParamRequestIndex || !query)
             return 0;
         return m_document->PeriphRequest(query);
     }
