@@ -304,14 +304,17 @@ int CWD5BlvSTM32HighMCU::OpenProject(const char* path)
     return 0;
 }
 
-int CWD5BlvSTM32HighMCU::OpenProjectWithChip(const char* path) { return OpenProjectWithIdentity(path, false); }
+int CWD5BlvSTM32HighMCU::OpenProjectWithChip(const char* path)
+{
+    return OpenProjectWithIdentity(path, MissingIdentity::StaysEmpty);
+}
 
-int CWD5BlvSTM32HighMCU::OpenProjectWithIdentity(const char* path, bool applyDefaults)
+int CWD5BlvSTM32HighMCU::OpenProjectWithIdentity(const char* path, MissingIdentity missing)
 {
     m_formManager.DestroyAllForms();
     m_document->Reset();
     ReadChipIdentity(TextOrEmpty(path), m_vendor, m_chipName, m_target);
-    if (applyDefaults) {
+    if (missing == MissingIdentity::TakesDefaults) {
         if (m_vendor.empty())
             m_vendor = "STMicroelectronics";
         if (m_chipName.empty())
