@@ -1,6 +1,8 @@
 // The ids of the plug-in's resources: the controls, the dialog templates, the strings and the images.
 // Every template, string table and page names an id from here; the numbers are what the host and the
-// language resource libraries rely on.
+// language resource libraries rely on. A control that a chip description describes has the name of its
+// description key ("IDC_CHK_USE"). Where a page walks a run of controls by adding to its first id, the
+// run's ids follow each other, as said at the run.
 #pragma once
 
 #include "platform/Types.h"
@@ -65,7 +67,7 @@ constexpr int IDC_SPIN_INTLVL = 1007;
 constexpr int IDC_CHK_SLEEP = 1008;
 constexpr int IDC_SHEET_FRAME = 1009; // the hidden frame that marks where a view places its property sheet
 
-// Controls of the clock tree page.
+// Controls of the clock tree page: the PLL-source radios and the switch radios are a run each.
 constexpr int IDC_ST_SYSCLK = 1011;
 constexpr int IDC_ST_PLL48CK = 1012;
 constexpr int IDC_CMB_PPRE2 = 1013;
@@ -95,7 +97,8 @@ constexpr int IDC_ST_PCLK1 = 1035;
 constexpr int IDC_ED_EXC_TYPE = 1036;
 constexpr int IDC_ED_EXC_HANDLER = 1037;
 
-// Controls of the GPIO page, one row per pin: each column's ids run from pin 0 to pin 15.
+// Controls of the GPIO page, one row per pin: each column's ids run from pin 0 to pin 15, the value
+// radios of a pin, low then high, after those of the pin before.
 constexpr int IDC_CMB_MODER0 = 1038;
 constexpr int IDC_CMB_MODER1 = 1039;
 constexpr int IDC_CMB_MODER2 = 1040;
@@ -211,7 +214,7 @@ constexpr int IDC_SPIN_XON_LVL = 1146;
 constexpr int IDC_CHK_HARDFLOW = 1147;
 constexpr int IDC_CMB_USARTSEL = 9001; // the clock source, on the F7 USART page only
 
-// Controls of the FSMC bank page.
+// Controls of the FSMC bank page: from IDC_ED_ADDSET, each timing edit is followed by its up-down control.
 constexpr int IDC_CMB_ACCMOD = 1148;
 constexpr int IDC_CMB_WAIT = 1149;
 constexpr int IDC_CMB_MWID = 1150;
@@ -235,7 +238,7 @@ constexpr int IDC_ED_EXTBUSTURN = 1167;
 constexpr int IDC_SPIN_EXTBUSTURN = 1168;
 constexpr int IDC_ST_EXTBUSTURN = 1169;
 
-// Controls of the Ethernet page.
+// Controls of the Ethernet page: the clock-source radios run from IDC_RD_CLKSRC_EXT.
 constexpr int IDC_ED_PHYID = 1170;
 constexpr int IDC_SPIN_PHYID = 1171;
 constexpr int IDC_ED_TX_BUFFER = 1172;
