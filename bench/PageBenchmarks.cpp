@@ -4,6 +4,7 @@
 #include "ControlReplay.h"
 
 #include "platform/CEdit.h"
+#include "resources/ResourceIds.h"
 
 #include <chrono>
 
@@ -24,9 +25,8 @@ constexpr PageKind kPages[] = {
     { "GPIOA", "CGpioView", "CCoreView" },
 };
 
-constexpr int kMEdit = 1026;
 // The texts the live computation writes: PLL48CK, SYSCLK, HCLK, PCLK1 and PCLK2.
-constexpr int kFrequencyTexts[] = { 1012, 1011, 1022, 1035, 1025 };
+constexpr int kFrequencyTexts[] = { IDC_ST_PLL48CK, IDC_ST_SYSCLK, IDC_ST_HCLK, IDC_ST_PCLK1, IDC_ST_PCLK2 };
 // The M edit's texts of the keystroke figure, in turn, so that every keystroke changes the frequencies.
 const char* const kMTexts[] = { "24", "25" };
 
@@ -88,7 +88,7 @@ int StartOnPage(benchmark::State& state, PluginHost& host, const char* view)
 // The M edit of the clock page, usable as a person would use it; null with the benchmark skipped.
 HWND MEdit(benchmark::State& state, PluginHost& host, int page)
 {
-    HWND edit = FindControl(PageWindow(host, page), kMEdit);
+    HWND edit = FindControl(PageWindow(host, page), IDC_EDIT_PLLM);
     const bool usable = edit && (GetWindowStyle(edit) & (WS_DISABLED | WS_VISIBLE)) == WS_VISIBLE;
     return Require(state, usable, "the clock page's M edit cannot be used") ? edit : nullptr;
 }
@@ -164,7 +164,7 @@ void AddPageBenchmarks(BenchSuite& suite)
             return;
         SendMessage(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kMTexts[0]));
         std::vector<int> ids(std::begin(kFrequencyTexts), std::end(kFrequencyTexts));
-        ids.push_back(kMEdit);
+        ids.push_back(IDC_EDIT_PLLM);
         ControlReplay replay(PageWindow(host, page), ids);
         if (!Require(state, replay.Count() == ids.size(), "the clock page lacks one of its frequency texts"))
             return;

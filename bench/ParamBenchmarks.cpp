@@ -77,12 +77,13 @@ void AddParamBenchmarks(BenchSuite& suite)
             if (!StartWithProject(state, host, kChip, project))
                 return;
             std::int32_t value = 0;
-            ParamQuery request { query.name, 0, query.index, 0, reinterpret_cast<ParamWord>(&value), nullptr };
-            if (!Require(state, host.Table().onHostMessage(RequestGetParam, 2, &request) == 1,
+            ParamQuery request { query.name, ParamValueInteger, query.index, ParamOperationQuery,
+                reinterpret_cast<ParamWord>(&value), nullptr };
+            if (!Require(state, host.Table().onHostMessage(RequestGetParam, kParamRequestIndex, &request) == 1,
                     std::string(query.name) + " is not answered"))
                 return;
             for (auto _ : state) {
-                benchmark::DoNotOptimize(host.Table().onHostMessage(RequestGetParam, 2, &request));
+                benchmark::DoNotOptimize(host.Table().onHostMessage(RequestGetParam, kParamRequestIndex, &request));
                 benchmark::DoNotOptimize(value);
             }
         });
@@ -91,9 +92,10 @@ void AddParamBenchmarks(BenchSuite& suite)
     suite.registry.Add("param_request/floor", [](benchmark::State& state) {
         int (*volatile entry)(unsigned int, int, void*) = ConstantEntry;
         std::int32_t value = 0;
-        ParamQuery request { kQueries[0].name, 0, 0, 0, reinterpret_cast<ParamWord>(&value), nullptr };
+        ParamQuery request { kQueries[0].name, ParamValueInteger, 0, ParamOperationQuery,
+            reinterpret_cast<ParamWord>(&value), nullptr };
         for (auto _ : state) {
-            benchmark::DoNotOptimize(entry(RequestGetParam, 2, &request));
+            benchmark::DoNotOptimize(entry(RequestGetParam, kParamRequestIndex, &request));
             benchmark::DoNotOptimize(value);
         }
     });

@@ -389,10 +389,11 @@ CommandResult CommandRunner::Param(const CommandArguments& arguments)
     const bool text = arguments.Has("text");
     GuardedAnswer<std::array<char, kParamTextLimit>> buffer(Space("text buffer", RequestGetParam, kParamTextLimit));
     GuardedAnswer<std::int32_t> number(Space("integer", RequestGetParam));
-    ParamQuery query { name.c_str(), text ? 1 : 0, arguments.Number("INDEX"), 0,
+    ParamQuery query { name.c_str(), text ? ParamValueText : ParamValueInteger, arguments.Number("INDEX"),
+        ParamOperationQuery,
         text ? reinterpret_cast<ParamWord>(buffer.Address()) : reinterpret_cast<ParamWord>(number.Address()),
         requester };
-    int answered = m_table.onHostMessage(RequestGetParam, 2, &query);
+    int answered = m_table.onHostMessage(RequestGetParam, kParamRequestIndex, &query);
     CheckGuards(buffer, number);
     if (!answered)
         PrintLine(label + ": unanswered");
@@ -420,12 +421,12 @@ CommandResult CommandRunner::Periph(const CommandArguments& arguments)
     const int operation = arguments.Number("OPERATION");
     const int value = arguments.Number("VALUE");
     GuardedAnswer<std::int32_t> answer(Space("integer", RequestPeriph), value);
-    const ParamWord word = operation == 0 ? reinterpret_cast<ParamWord>(answer.Address())
-                                          : static_cast<ParamWord>(static_cast<std::intptr_t>(value));
-    PeriphQuery query { name.c_str(), 0, 0, operation, word, nullptr, key.c_str() };
-    const int result = m_table.onHostMessage(RequestPeriph, 2, &query);
+    const ParamWord word = operation == ParamOperationQuery ? reinterpret_cast<ParamWord>(answer.Address())
+                                                            : static_cast<ParamWord>(static_cast<std::intptr_t>(value));
+    PeriphQuery query { name.c_str(), ParamValueInteger, 0, operation, word, nullptr, key.c_str() };
+    const int result = m_table.onHostMessage(RequestPeriph, kParamRequestIndex, &query);
     CheckGuards(answer);
-    if (operation == 0)
+    if (operation == ParamOperationQuery)
         PrintLine("periph " + name + " " + key + ": " + std::to_string(answer.Value()));
     PrintLine("periph: " + std::to_string(result));
     return Outcome(result != 0);
@@ -442,10 +443,11 @@ CommandResult CommandRunner::PeriphNet(const CommandArguments& arguments)
     std::memcpy(subject.name, name.c_str(), name.size() + 1);
     subject.factor = factor;
     GuardedAnswer<std::int32_t> answer(Space("integer", RequestPeriph));
-    const ParamWord word = operation == 0 ? reinterpret_cast<ParamWord>(answer.Address())
-                                          : static_cast<ParamWord>(static_cast<std::intptr_t>(factor));
-    PeriphQuery query { "CFG_CPU_ZORB4", 0, 0, operation, word, nullptr, &subject };
-    const int result = m_table.onHostMessage(RequestPeriph, 2, &query);
+    const ParamWord word = operation == ParamOperationQuery
+        ? reinterpret_cast<ParamWord>(answer.Address())
+        : static_cast<ParamWord>(static_cast<std::intptr_t>(factor));
+    PeriphQuery query { "CFG_CPU_ZORB4", ParamValueInteger, 0, operation, word, nullptr, &subject };
+    const int result = m_table.onHostMessage(RequestPeriph, kParamRequestIndex, &query);
     CheckGuards(answer);
     PrintLine("periph: " + std::to_string(result));
     return Outcome(result != 0);

@@ -131,7 +131,7 @@ LRESULT HostFrame::AnswerParam(WPARAM target, const ParamQuery* query)
         m_pluginConnection = query->requester;
     const std::string name = Text(query->name);
     const std::string index = std::to_string(query->index);
-    if (query->operation == 1) {
+    if (query->operation == ParamOperationSet) {
         // A set's value word is the value: the host takes note and writes nothing through it.
         PrintLine("tell " + std::to_string(target) + " " + name + " " + index + " "
             + std::to_string(static_cast<std::int32_t>(query->value)));
@@ -141,11 +141,11 @@ LRESULT HostFrame::AnswerParam(WPARAM target, const ParamQuery* query)
     auto answer = m_answers.find({ target, name });
     if (answer == m_answers.end())
         answer = m_answers.find({ std::nullopt, name });
-    if (answer == m_answers.end() || query->operation != 0 || !query->value) {
+    if (answer == m_answers.end() || query->operation != ParamOperationQuery || !query->value) {
         PrintLine(line + " -> none");
         return 0;
     }
-    if (query->valueType == 1) {
+    if (query->valueType == ParamValueText) {
         char* buffer = reinterpret_cast<char*>(query->value);
         std::size_t count = std::min(answer->second.size(), kParamTextLimit - 1);
         std::memcpy(buffer, answer->second.data(), count);

@@ -20,6 +20,9 @@ void CWD5BlvCpuSTM32F7::GetPluginInfo(PluginInfo* info)
     info->guid = PluginGuid;
 }
 
-int CWD5BlvCpuSTM32F7::OpenProjectWithChip(const char* path) { return OpenProjectWithIdentity(path, true); }
+int CWD5BlvCpuSTM32F7::OpenProjectWithChip(const char* path)
+{
+    return OpenProjectWithIdentity(path, MissingIdentity::TakesDefaults);
+}
 
 bool CWD5BlvCpuSTM32F7::BuildPages() { return BuildPagesWith(RUNTIME_CLASS(CUartF7View)); }

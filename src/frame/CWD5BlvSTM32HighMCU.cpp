@@ -19,6 +19,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Module.h"
 #include "platform/ResourceModule.h"
+#include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 #include "util/PathUtilities.h"
 
@@ -29,18 +30,8 @@
 namespace {
 
 constexpr int kApiVersion = 110;
-constexpr int kIconResourceId = 102;
-constexpr int kBitmapResourceId = 101;
 constexpr WORD kJapanese = 1041;
-constexpr UINT kDescriptionFileErrorString = 112;
 constexpr std::size_t kPageTitleLimit = 254;
-constexpr UINT kCorePageTitle = 104;
-constexpr UINT kClockPageTitle = 105;
-constexpr UINT kUsartPageTitle = 106;
-constexpr UINT kFsmcPageTitle = 107;
-constexpr UINT kGpioPageTitle = 108;
-constexpr UINT kEthernetPageTitle = 109;
-constexpr UINT kTracePageTitle = 110;
 
 std::string TextOrEmpty(const char* text) { return text ? text : ""; }
 
@@ -59,7 +50,7 @@ void ShowFileError(const std::string& path, const std::string& error)
 {
     CKOVApModuleResource resources;
     CString format;
-    format.LoadString(kDescriptionFileErrorString);
+    format.LoadString(IDS_DESCRIPTION_FILE_ERROR);
     CString message;
     message.Format(format, path.c_str(), error.c_str());
     AfxMessageBox(message, MB_ICONEXCLAMATION);
@@ -197,21 +188,21 @@ void CWD5BlvSTM32HighMCU::KeepInfoTexts()
 
 int CWD5BlvSTM32HighMCU::GetApiVersion() { return kApiVersion; }
 
-int CWD5BlvSTM32HighMCU::GetIconResourceId() { return kIconResourceId; }
+int CWD5BlvSTM32HighMCU::GetIconResourceId() { return IDI_PLUGIN; }
 
-int CWD5BlvSTM32HighMCU::GetBitmapResourceId() { return kBitmapResourceId; }
+int CWD5BlvSTM32HighMCU::GetBitmapResourceId() { return IDB_PAGE_IMAGES; }
 
 HICON CWD5BlvSTM32HighMCU::LoadPluginIcon()
 {
     CKOVApStaticModuleResource resources;
-    return static_cast<HICON>(LoadImage(PluginModuleHandle(), kIconResourceId, IMAGE_ICON,
-        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    return static_cast<HICON>(LoadImage(PluginModuleHandle(), IDI_PLUGIN, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
 }
 
 HBITMAP CWD5BlvSTM32HighMCU::LoadPluginBitmap()
 {
     CKOVApStaticModuleResource resources;
-    return LoadBitmap(PluginModuleHandle(), kBitmapResourceId);
+    return LoadBitmap(PluginModuleHandle(), IDB_PAGE_IMAGES);
 }
 
 int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* data)
@@ -219,7 +210,7 @@ int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* da
     switch (request) {
     case RequestGetParam: {
         auto* query = static_cast<ParamQuery*>(data);
-        if (index != 2 || !query)
+        if (index != kParamRequestIndex || !query)
             return 0;
         return m_document->GetParam(
             query->name, query->valueType, query->index, query->operation, query->value, query->requester);
@@ -234,7 +225,7 @@ int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* da
     }
     case RequestPeriph: {
         auto* query = static_cast<PeriphQuery*>(data);
-        if (index != 2 || !query)
+        if (index != kParamRequestIndex || !query)
             return 0;
         return m_document->PeriphRequest(query);
     }
@@ -313,14 +304,17 @@ int CWD5BlvSTM32HighMCU::OpenProject(const char* path)
     return 0;
 }
 
-int CWD5BlvSTM32HighMCU::OpenProjectWithChip(const char* path) { return OpenProjectWithIdentity(path, false); }
+int CWD5BlvSTM32HighMCU::OpenProjectWithChip(const char* path)
+{
+    return OpenProjectWithIdentity(path, MissingIdentity::StaysEmpty);
+}
 
-int CWD5BlvSTM32HighMCU::OpenProjectWithIdentity(const char* path, bool applyDefaults)
+int CWD5BlvSTM32HighMCU::OpenProjectWithIdentity(const char* path, MissingIdentity missing)
 {
     m_formManager.DestroyAllForms();
     m_document->Reset();
     ReadChipIdentity(TextOrEmpty(path), m_vendor, m_chipName, m_target);
-    if (applyDefaults) {
+    if (missing == MissingIdentity::TakesDefaults) {
         if (m_vendor.empty())
             m_vendor = "STMicroelectronics";
         if (m_chipName.empty())
@@ -387,16 +381,16 @@ bool CWD5BlvSTM32HighMCU::BuildPagesWith(const CRuntimeClass* uartPageClass)
             return text;
         };
         FormContext context { m_document.get(), 0 };
-        m_formManager.CreateForm(&context, title(kCorePageTitle), RUNTIME_CLASS(CCoreView), 0, 0);
-        m_formManager.CreateForm(&context, title(kClockPageTitle), RUNTIME_CLASS(CClockView), 1, 1);
-        const CString gpio = title(kGpioPageTitle);
+        m_formManager.CreateForm(&context, title(IDS_PAGE_CORE), RUNTIME_CLASS(CCoreView), 0, 0);
+        m_formManager.CreateForm(&context, title(IDS_PAGE_CLOCK), RUNTIME_CLASS(CClockView), 1, 1);
+        const CString gpio = title(IDS_PAGE_GPIO);
         for (int port = 0; port < ports; ++port) {
             CString portTitle;
             portTitle.Format("%s%c", gpio.Str().c_str(), 'A' + port);
             context.instance = port;
             m_formManager.CreateForm(&context, portTitle, RUNTIME_CLASS(CGpioView), 3, 3);
         }
-        const CString usart = title(kUsartPageTitle);
+        const CString usart = title(IDS_PAGE_USART);
         for (int channel = 0; channel < usarts; ++channel) {
             CString channelTitle;
             channelTitle.Format("%s%d", usart.Str().c_str(), channel + 1);
@@ -405,9 +399,9 @@ bool CWD5BlvSTM32HighMCU::BuildPagesWith(const CRuntimeClass* uartPageClass)
         }
         context.instance = 0;
         if (fsmcs > 0)
-            m_formManager.CreateForm(&context, title(kFsmcPageTitle), RUNTIME_CLASS(CFsmcView), 6, 6);
+            m_formManager.CreateForm(&context, title(IDS_PAGE_FSMC), RUNTIME_CLASS(CFsmcView), 6, 6);
         if (netStack) {
-            const CString ethernet = title(kEthernetPageTitle);
+            const CString ethernet = title(IDS_PAGE_ETHERNET);
             for (int channel = 0; channel < ethernets; ++channel) {
                 CString channelTitle;
                 channelTitle.Format("%s%d", ethernet.Str().c_str(), channel);
@@ -417,7 +411,7 @@ bool CWD5BlvSTM32HighMCU::BuildPagesWith(const CRuntimeClass* uartPageClass)
         }
         context.instance = 0;
         if (timers > 0)
-            m_formManager.CreateForm(&context, title(kTracePageTitle), RUNTIME_CLASS(CDspLogView), 8, 8);
+            m_formManager.CreateForm(&context, title(IDS_PAGE_TRACE), RUNTIME_CLASS(CDspLogView), 8, 8);
     } catch (const std::exception& exception) {
         AfxMessageBox(exception.what(), MB_OK); // the frame's own report of what stopped the pages
         return false;

@@ -51,13 +51,16 @@ public:
     GUI::CKOVApFormManager& GetFormManager() { return m_formManager; }
 
 protected:
+    // What becomes of a vendor, chip name or target that the project file does not give.
+    enum class MissingIdentity { StaysEmpty, TakesDefaults };
+
     CWD5BlvSTM32HighMCU(); // creates the document and the plug-in description record
 
     // The display name from the chip identity: the chip name, and the target in parentheses unless it is "-".
     void FormDisplayName();
     // Points the kept plug-in information texts at the display name and the version strings.
     void KeepInfoTexts();
-    int OpenProjectWithIdentity(const char* path, bool applyDefaults);
+    int OpenProjectWithIdentity(const char* path, MissingIdentity missing);
     // The pages of the loaded chip, the USART pages of the given class.
     bool BuildPagesWith(const CRuntimeClass* uartPageClass);
 

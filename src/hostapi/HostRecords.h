@@ -67,11 +67,23 @@ using LogCallback = void (*)(const LogRecord* record);
 // The word that carries a query's answer address or a set's new value; a pointer in the host's process.
 using ParamWord = std::uintptr_t;
 
+// The value type of a parameter query: what its value word points to.
+enum ParamValueType : std::int32_t {
+    ParamValueInteger = 0, // a 32-bit integer
+    ParamValueText = 1, // a text buffer of kParamTextLimit bytes
+};
+
+// The operation of a parameter or peripheral query.
+enum ParamOperation : std::int32_t {
+    ParamOperationQuery = 0, // the value word is the address of the answer
+    ParamOperationSet = 1, // the value word is the new value itself
+};
+
 struct ParamQuery {
     const char* name;
-    std::int32_t valueType; // 0 integer, 1 text
+    std::int32_t valueType; // a ParamValueType
     std::int32_t index;
-    std::int32_t operation; // 0 query, 1 set
+    std::int32_t operation; // a ParamOperation
     ParamWord value;
     CKOVApApp* requester;
 };
@@ -137,6 +149,18 @@ enum HostMessage : UINT {
     HostMsgGetParam = 0x8006,
     HostMsgPeriphRequest = 0x8008,
 };
+
+// The index that comes with RequestGetParam and RequestPeriph; the plug-in refuses any other.
+constexpr int kParamRequestIndex = 2;
+
+// The wParam of HostMsgGetParam: who on the host's side answers the query.
+enum ParamTarget : WPARAM {
+    ParamTargetKernel = 1,
+    ParamTargetNetStack = 4,
+};
+
+// The wParam of HostMsgPeriphRequest.
+constexpr WPARAM kPeriphRequestTarget = 1;
 
 // The four words of a page command request.
 struct PageCommand {

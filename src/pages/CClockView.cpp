@@ -1,11 +1,10 @@
 #include "pages/CClockView.h"
 
+#include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
 namespace {
 
-constexpr UINT kFormTemplate = 139;
-constexpr int kSheetMarker = 1009;
 constexpr int kSheetOffset = 7; // the sheet's left edge lies this far left of the marker
 
 } // namespace
@@ -17,7 +16,7 @@ ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CClockView::CClockView()
-    : CKOVApFormView(kFormTemplate)
+    : CKOVApFormView(IDD_CLOCK)
 {
 }
 
@@ -36,7 +35,7 @@ void CClockView::CreateSheet()
     m_page.SetDocument(dynamic_cast<CStm32HighMcuDocument*>(GetDocument()));
     m_sheet.AddPage(&m_page);
     m_sheet.Create(this, WS_CHILD | WS_VISIBLE, 0);
-    if (CWnd* marker = GetDlgItem(kSheetMarker)) {
+    if (CWnd* marker = GetDlgItem(IDC_SHEET_FRAME)) {
         RECT place;
         marker->GetWindowRect(&place);
         ScreenToClient(&place);

@@ -15,25 +15,17 @@
 #include "pages/PageControls.h"
 #include "platform/CString.h"
 #include "platform/ResourceModule.h"
+#include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
 namespace {
-
-constexpr UINT kFormTemplate = 138;
-constexpr int kPreemptionEdit = 1001;
-constexpr int kPreemptionSpin = 1002;
-constexpr int kExceptionList = 1003;
-constexpr int kSystickCheck = 1004;
-constexpr int kSystickNumber = 1005;
-constexpr int kLevelEdit = 1006;
-constexpr int kLevelSpin = 1007;
-constexpr int kSleepCheck = 1008;
 
 struct ColumnText {
     UINT string;
     int width;
 };
-constexpr ColumnText kColumns[] = { { 118, 50 }, { 119, 150 }, { 120, 200 } };
+constexpr ColumnText kColumns[]
+    = { { IDS_COLUMN_EXCEPTION_NUMBER, 50 }, { IDS_COLUMN_EXCEPTION_TYPE, 150 }, { IDS_COLUMN_HANDLER_ADDRESS, 200 } };
 constexpr int kHandlerColumn = 2;
 
 std::string ResourceText(UINT id)
@@ -68,26 +60,26 @@ const PAVIN::CKOVAPavinElement* ControlledParameter(const PAVIN::CKOVAPavinEleme
 IMPLEMENT_DYNCREATE(CCoreView, GUI::CKOVApFormView)
 
 BEGIN_MESSAGE_MAP(CCoreView, GUI::CKOVApFormView)
-ON_BN_CLICKED(kSystickCheck, OnBnClickedChkSystick)
-ON_NOTIFY(NM_DBLCLK, kExceptionList, OnNmDblclkExceptionList)
+ON_BN_CLICKED(IDC_CHK_SYSTICK, OnBnClickedChkSystick)
+ON_NOTIFY(NM_DBLCLK, IDC_LIST_EXCEPTION, OnNmDblclkExceptionList)
 END_MESSAGE_MAP()
 
 CCoreView::CCoreView()
-    : CKOVApFormView(kFormTemplate)
+    : CKOVApFormView(IDD_CORE)
 {
 }
 
 void CCoreView::DoDataExchange(CDataExchange* exchange)
 {
     CKOVApFormView::DoDataExchange(exchange);
-    DDX_Control(exchange, kExceptionList, m_exceptionList);
-    DDX_Control(exchange, kPreemptionEdit, m_preemptionEdit);
-    DDX_Control(exchange, kPreemptionSpin, m_preemptionSpin);
-    DDX_Control(exchange, kSystickCheck, m_systickCheck);
-    DDX_Control(exchange, kSystickNumber, m_systickNumber);
-    DDX_Control(exchange, kLevelEdit, m_levelEdit);
-    DDX_Control(exchange, kLevelSpin, m_levelSpin);
-    DDX_Control(exchange, kSleepCheck, m_sleepCheck);
+    DDX_Control(exchange, IDC_LIST_EXCEPTION, m_exceptionList);
+    DDX_Control(exchange, IDC_ED_PREEMP_BIT, m_preemptionEdit);
+    DDX_Control(exchange, IDC_SPIN_PREEMP_BIT, m_preemptionSpin);
+    DDX_Control(exchange, IDC_CHK_SYSTICK, m_systickCheck);
+    DDX_Control(exchange, IDC_ED_INTNO, m_systickNumber);
+    DDX_Control(exchange, IDC_ED_INTLVL, m_levelEdit);
+    DDX_Control(exchange, IDC_SPIN_INTLVL, m_levelSpin);
+    DDX_Control(exchange, IDC_CHK_SLEEP, m_sleepCheck);
 }
 
 void CCoreView::OnInitialUpdate()

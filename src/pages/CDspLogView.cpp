@@ -7,19 +7,11 @@
 #include "pages/NumberText.h"
 #include "pages/PageControls.h"
 #include "platform/CString.h"
+#include "resources/ResourceIds.h"
 #include "stm32f7/description/CPavinDspLog.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
 namespace {
-
-constexpr UINT kFormTemplate = 148;
-constexpr int kUseCheck = 1190;
-constexpr int kTimerCombo = 1192;
-constexpr int kInterruptNumber = 1189;
-constexpr int kModeCombo = 1194;
-constexpr int kCountEdit = 1191;
-constexpr int kCountSpin = 1193;
-constexpr int kStartCheck = 1195;
 
 // The first position whose item data is the value; -1 when none has it.
 int FindByItemData(const CComboBox& combo, std::int32_t value)
@@ -36,29 +28,29 @@ int FindByItemData(const CComboBox& combo, std::int32_t value)
 IMPLEMENT_DYNCREATE(CDspLogView, GUI::CKOVApFormView)
 
 BEGIN_MESSAGE_MAP(CDspLogView, GUI::CKOVApFormView)
-ON_BN_CLICKED(kUseCheck, OnBnClickedChkLog)
-ON_CBN_SELCHANGE(kTimerCombo, OnCbnSelchangeCbLogTmr)
-ON_CBN_SELCHANGE(kModeCombo, OnCbnSelchangeCbLogMode)
-ON_EN_CHANGE(kCountEdit, OnEnChangeEdLogCnt)
-ON_EN_KILLFOCUS(kCountEdit, OnEnKillfocusEdLogCnt)
-ON_BN_CLICKED(kStartCheck, OnBnClickedChkLogSta)
+ON_BN_CLICKED(IDC_CHK_LOG, OnBnClickedChkLog)
+ON_CBN_SELCHANGE(IDC_CB_LOG_TMR, OnCbnSelchangeCbLogTmr)
+ON_CBN_SELCHANGE(IDC_CB_LOG_MODE, OnCbnSelchangeCbLogMode)
+ON_EN_CHANGE(IDC_ED_LOG_CNT, OnEnChangeEdLogCnt)
+ON_EN_KILLFOCUS(IDC_ED_LOG_CNT, OnEnKillfocusEdLogCnt)
+ON_BN_CLICKED(IDC_CHK_LOG_STA, OnBnClickedChkLogSta)
 END_MESSAGE_MAP()
 
 CDspLogView::CDspLogView()
-    : CKOVApFormView(kFormTemplate)
+    : CKOVApFormView(IDD_DSPLOG)
 {
 }
 
 void CDspLogView::DoDataExchange(CDataExchange* exchange)
 {
     CKOVApFormView::DoDataExchange(exchange);
-    DDX_Control(exchange, kUseCheck, m_useCheck);
-    DDX_Control(exchange, kTimerCombo, m_timerCombo);
-    DDX_Control(exchange, kInterruptNumber, m_interruptNumber);
-    DDX_Control(exchange, kCountEdit, m_countEdit);
-    DDX_Control(exchange, kModeCombo, m_modeCombo);
-    DDX_Control(exchange, kCountSpin, m_countSpin);
-    DDX_Control(exchange, kStartCheck, m_startCheck);
+    DDX_Control(exchange, IDC_CHK_LOG, m_useCheck);
+    DDX_Control(exchange, IDC_CB_LOG_TMR, m_timerCombo);
+    DDX_Control(exchange, IDC_ED_LOG_INTNO, m_interruptNumber);
+    DDX_Control(exchange, IDC_ED_LOG_CNT, m_countEdit);
+    DDX_Control(exchange, IDC_CB_LOG_MODE, m_modeCombo);
+    DDX_Control(exchange, IDC_SPIN_LOG_CNT, m_countSpin);
+    DDX_Control(exchange, IDC_CHK_LOG_STA, m_startCheck);
 }
 
 void CDspLogView::OnInitialUpdate()

@@ -10,28 +10,13 @@
 #include "pages/NumberText.h"
 #include "pages/PageControls.h"
 #include "platform/CString.h"
+#include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 #include "stm32f7/model/CEthernet.h"
 
 #include <cstdio>
 
 namespace {
-
-constexpr UINT kFormTemplate = 146;
-constexpr int kUseCheck = 1135;
-constexpr int kInterruptNumber = 1005;
-constexpr int kLevelEdit = 1006;
-constexpr int kLevelSpin = 1007;
-constexpr int kPhyEdit = 1170;
-constexpr int kPhySpin = 1171;
-constexpr int kTxEdit = 1172;
-constexpr int kTxSpin = 1173;
-constexpr int kRxEdit = 1174;
-constexpr int kRxSpin = 1175;
-constexpr int kExternalRadio = 1180;
-constexpr int kMco2Radio = 1182;
-constexpr int kMco1Frequency = 1187;
-constexpr int kMco2Frequency = 1188;
 
 struct ComboPair {
     int id;
@@ -40,14 +25,14 @@ struct ComboPair {
 };
 // In the order of CEtherView::Combo.
 constexpr ComboPair kCombos[] = {
-    { 1176, "CFG_MII", "IDC_CB_MII" },
-    { 1183, "CFG_MCO1SRC", "IDC_CMB_MCO1SRC" },
-    { 1185, "CFG_MCO1PRE", "IDC_CMB_MCO1PRE" },
-    { 1184, "CFG_MCO2SRC", "IDC_CMB_MCO2SRC" },
-    { 1186, "CFG_MCO2PRE", "IDC_CMB_MCO2PRE" },
-    { 1177, "CFG_PHYMODE", "IDC_CB_PHY_MODE" },
-    { 1178, "CFG_FILTERMODE", "IDC_CB_FILTER_MODE" },
-    { 1179, "CFG_CHECKSUM", "IDC_CB_CHECKSUM" },
+    { IDC_CB_MII, "CFG_MII", "IDC_CB_MII" },
+    { IDC_CMB_MCO1SRC, "CFG_MCO1SRC", "IDC_CMB_MCO1SRC" },
+    { IDC_CMB_MCO1PRE, "CFG_MCO1PRE", "IDC_CMB_MCO1PRE" },
+    { IDC_CMB_MCO2SRC, "CFG_MCO2SRC", "IDC_CMB_MCO2SRC" },
+    { IDC_CMB_MCO2PRE, "CFG_MCO2PRE", "IDC_CMB_MCO2PRE" },
+    { IDC_CB_PHY_MODE, "CFG_PHYMODE", "IDC_CB_PHY_MODE" },
+    { IDC_CB_FILTER_MODE, "CFG_FILTERMODE", "IDC_CB_FILTER_MODE" },
+    { IDC_CB_CHECKSUM, "CFG_CHECKSUM", "IDC_CB_CHECKSUM" },
 };
 constexpr const char* kRadioNames[] = { "IDC_RD_CLKSRC_EXT", "IDC_RD_CLKSRC_MCO1", "IDC_RD_CLKSRC_MCO2" };
 
@@ -109,38 +94,38 @@ void EnableBy(CWnd& control, const PAVIN::CKOVAPavinComboBox* description)
 IMPLEMENT_DYNCREATE(CEtherView, GUI::CKOVApFormView)
 
 BEGIN_MESSAGE_MAP(CEtherView, GUI::CKOVApFormView)
-ON_BN_CLICKED(kUseCheck, OnBnClickedChkUse)
-ON_CBN_SELCHANGE(1183, OnCbnSelchangeMco)
-ON_CBN_SELCHANGE(1185, OnCbnSelchangeMco)
-ON_CBN_SELCHANGE(1184, OnCbnSelchangeMco)
-ON_CBN_SELCHANGE(1186, OnCbnSelchangeMco)
-ON_CONTROL_RANGE(BN_CLICKED, kExternalRadio, kMco2Radio, OnBnClickedClockSource)
+ON_BN_CLICKED(IDC_CHK_USE, OnBnClickedChkUse)
+ON_CBN_SELCHANGE(IDC_CMB_MCO1SRC, OnCbnSelchangeMco)
+ON_CBN_SELCHANGE(IDC_CMB_MCO1PRE, OnCbnSelchangeMco)
+ON_CBN_SELCHANGE(IDC_CMB_MCO2SRC, OnCbnSelchangeMco)
+ON_CBN_SELCHANGE(IDC_CMB_MCO2PRE, OnCbnSelchangeMco)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_RD_CLKSRC_EXT, IDC_RD_CLKSRC_MCO2, OnBnClickedClockSource)
 END_MESSAGE_MAP()
 
 CEtherView::CEtherView()
-    : CKOVApFormView(kFormTemplate)
+    : CKOVApFormView(IDD_ETHER)
 {
 }
 
 void CEtherView::DoDataExchange(CDataExchange* exchange)
 {
     CKOVApFormView::DoDataExchange(exchange);
-    DDX_Control(exchange, kUseCheck, m_useCheck);
-    DDX_Control(exchange, kInterruptNumber, m_interruptNumber);
-    DDX_Control(exchange, kLevelEdit, m_levelEdit);
-    DDX_Control(exchange, kLevelSpin, m_levelSpin);
-    DDX_Control(exchange, kPhyEdit, m_phyEdit);
-    DDX_Control(exchange, kPhySpin, m_phySpin);
-    DDX_Control(exchange, kTxEdit, m_txEdit);
-    DDX_Control(exchange, kTxSpin, m_txSpin);
-    DDX_Control(exchange, kRxEdit, m_rxEdit);
-    DDX_Control(exchange, kRxSpin, m_rxSpin);
+    DDX_Control(exchange, IDC_CHK_USE, m_useCheck);
+    DDX_Control(exchange, IDC_ED_INTNO, m_interruptNumber);
+    DDX_Control(exchange, IDC_ED_INTLVL, m_levelEdit);
+    DDX_Control(exchange, IDC_SPIN_INTLVL, m_levelSpin);
+    DDX_Control(exchange, IDC_ED_PHYID, m_phyEdit);
+    DDX_Control(exchange, IDC_SPIN_PHYID, m_phySpin);
+    DDX_Control(exchange, IDC_ED_TX_BUFFER, m_txEdit);
+    DDX_Control(exchange, IDC_SPIN_TX_BUFFER, m_txSpin);
+    DDX_Control(exchange, IDC_ED_RX_BUFFER, m_rxEdit);
+    DDX_Control(exchange, IDC_SPIN_RX_BUFFER, m_rxSpin);
     for (int combo = 0; combo < ComboCount; ++combo)
         DDX_Control(exchange, kCombos[combo].id, m_combos[combo]);
     for (int radio = 0; radio < RadioCount; ++radio)
-        DDX_Control(exchange, kExternalRadio + radio, m_radios[radio]);
-    DDX_Control(exchange, kMco1Frequency, m_mco1Frequency);
-    DDX_Control(exchange, kMco2Frequency, m_mco2Frequency);
+        DDX_Control(exchange, IDC_RD_CLKSRC_EXT + radio, m_radios[radio]);
+    DDX_Control(exchange, IDC_ST_MCO1_FREQ, m_mco1Frequency);
+    DDX_Control(exchange, IDC_ST_MCO2_FREQ, m_mco2Frequency);
 }
 
 void CEtherView::OnInitialUpdate()

@@ -2,29 +2,21 @@
 
 #include "pages/NumberText.h"
 #include "pages/PageControls.h"
-
-namespace {
-
-constexpr UINT kDialogTemplate = 141;
-constexpr int kNumberEdit = 1005;
-constexpr int kTypeEdit = 1036;
-constexpr int kHandlerEdit = 1037;
-
-} // namespace
+#include "resources/ResourceIds.h"
 
 IMPLEMENT_DYNAMIC(CExceptionEdit, GUI::CKOVApDialog)
 
 CExceptionEdit::CExceptionEdit(CWnd* parent)
-    : CKOVApDialog(kDialogTemplate, parent)
+    : CKOVApDialog(IDD_EXCEPTION_EDIT, parent)
 {
 }
 
 void CExceptionEdit::DoDataExchange(CDataExchange* exchange)
 {
     CKOVApDialog::DoDataExchange(exchange);
-    DDX_Control(exchange, kNumberEdit, m_numberEdit);
-    DDX_Control(exchange, kTypeEdit, m_typeEdit);
-    DDX_Control(exchange, kHandlerEdit, m_handlerEdit);
+    DDX_Control(exchange, IDC_ED_INTNO, m_numberEdit);
+    DDX_Control(exchange, IDC_ED_EXC_TYPE, m_typeEdit);
+    DDX_Control(exchange, IDC_ED_EXC_HANDLER, m_handlerEdit);
 }
 
 BOOL CExceptionEdit::OnInitDialog()

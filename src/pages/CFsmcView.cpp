@@ -1,13 +1,12 @@
 #include "pages/CFsmcView.h"
 
 #include "platform/CString.h"
+#include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 #include "stm32f7/model/CFsmc.h"
 
 namespace {
 
-constexpr UINT kFormTemplate = 144;
-constexpr int kSheetMarker = 1009;
 constexpr int kSheetOffset = 7; // the sheet's left edge lies this far left of the marker
 
 } // namespace
@@ -18,7 +17,7 @@ BEGIN_MESSAGE_MAP(CFsmcView, GUI::CKOVApFormView)
 END_MESSAGE_MAP()
 
 CFsmcView::CFsmcView()
-    : CKOVApFormView(kFormTemplate)
+    : CKOVApFormView(IDD_FSMC)
 {
 }
 
@@ -46,7 +45,7 @@ void CFsmcView::CreateBankPages()
         m_sheet.AddPage(m_bankPages.back().get());
     }
     m_sheet.Create(this, WS_CHILD | WS_VISIBLE, 0);
-    if (CWnd* marker = GetDlgItem(kSheetMarker)) {
+    if (CWnd* marker = GetDlgItem(IDC_SHEET_FRAME)) {
         RECT place;
         marker->GetWindowRect(&place);
         ScreenToClient(&place);

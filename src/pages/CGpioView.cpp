@@ -4,19 +4,12 @@
 #include "description/ControlBinding.h"
 #include "pages/PageControls.h"
 #include "platform/CString.h"
+#include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
 #include <cstdio>
 
 namespace {
-
-constexpr UINT kFormTemplate = 142;
-constexpr int kFirstModeCombo = 1038;
-constexpr int kFirstFunctionCombo = 1054;
-constexpr int kFirstSpeedCombo = 1070;
-constexpr int kFirstRadio = 1102;
-constexpr int kRowLabels[CGpioView::kPinCount]
-    = { 1086, 1087, 1088, 1089, 1090, 1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1099, 1100, 1101 };
 
 constexpr std::uint32_t kPortModeAlternate = 2;
 constexpr std::uint32_t kPortModeOutput = 1;
@@ -48,11 +41,11 @@ const PAVIN::CKOVAPavinComboBox* ComboIn(
 IMPLEMENT_DYNCREATE(CGpioView, GUI::CKOVApFormView)
 
 BEGIN_MESSAGE_MAP(CGpioView, GUI::CKOVApFormView)
-ON_CONTROL_RANGE(CBN_SELCHANGE, kFirstModeCombo, kFirstModeCombo + CGpioView::kPinCount - 1, OnCbnSelchangeCmbModer)
+ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_CMB_MODER0, IDC_CMB_MODER15, OnCbnSelchangeCmbModer)
 END_MESSAGE_MAP()
 
 CGpioView::CGpioView()
-    : CKOVApFormView(kFormTemplate)
+    : CKOVApFormView(IDD_GPIO)
 {
 }
 
@@ -60,13 +53,13 @@ void CGpioView::DoDataExchange(CDataExchange* exchange)
 {
     CKOVApFormView::DoDataExchange(exchange);
     for (int pin = 0; pin < kPinCount; ++pin)
-        DDX_Control(exchange, kFirstModeCombo + pin, m_modeCombos[static_cast<std::size_t>(pin)]);
+        DDX_Control(exchange, IDC_CMB_MODER0 + pin, m_modeCombos[static_cast<std::size_t>(pin)]);
     for (int pin = 0; pin < kPinCount; ++pin)
-        DDX_Control(exchange, kFirstFunctionCombo + pin, m_functionCombos[static_cast<std::size_t>(pin)]);
+        DDX_Control(exchange, IDC_CMB_AFR0 + pin, m_functionCombos[static_cast<std::size_t>(pin)]);
     for (int pin = 0; pin < kPinCount; ++pin)
-        DDX_Control(exchange, kFirstSpeedCombo + pin, m_speedCombos[static_cast<std::size_t>(pin)]);
+        DDX_Control(exchange, IDC_CMB_OSPEEDR0 + pin, m_speedCombos[static_cast<std::size_t>(pin)]);
     for (int radio = 0; radio < 2 * kPinCount; ++radio)
-        DDX_Control(exchange, kFirstRadio + radio, m_valueRadios[static_cast<std::size_t>(radio)]);
+        DDX_Control(exchange, IDC_RD_PIN0_LOW + radio, m_valueRadios[static_cast<std::size_t>(radio)]);
 }
 
 void CGpioView::OnInitialUpdate()
@@ -123,7 +116,7 @@ void CGpioView::SetupFromDescription()
         const auto index = static_cast<std::size_t>(pin);
         CString label;
         label.Format("%d:", pin);
-        if (CWnd* row = GetDlgItem(kRowLabels[index]))
+        if (CWnd* row = GetDlgItem(IDC_ST_PIN0 + pin))
             row->SetWindowText(label);
         std::uint32_t modeValue = 0;
         std::uint32_t speedValue = 0;
@@ -231,4 +224,4 @@ void CGpioView::UpdateEnables()
         UpdatePinEnables(pin);
 }
 
-void CGpioView::OnCbnSelchangeCmbModer(UINT id) { UpdatePinEnables(static_cast<int>(id) - kFirstModeCombo); }
+void CGpioView::OnCbnSelchangeCmbModer(UINT id) { UpdatePinEnables(static_cast<int>(id) - IDC_CMB_MODER0); }

@@ -9,37 +9,10 @@
 #include "description/ValueText.h"
 #include "pages/NumberText.h"
 #include "pages/PageControls.h"
+#include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
 namespace {
-
-constexpr UINT kPageTemplate = 140;
-
-constexpr int kHsiText = 1033;
-constexpr int kHseEdit = 1032;
-constexpr int kHseSpin = 1034;
-constexpr int kHseBypass = 1028;
-constexpr int kMEdit = 1026;
-constexpr int kMSpin = 1027;
-constexpr int kNEdit = 1023;
-constexpr int kNSpin = 1024;
-constexpr int kPDivider = 1030;
-constexpr int kQDivider = 1014;
-constexpr int kPllOn = 1029;
-constexpr int kAhbPrescaler = 1016;
-constexpr int kApb1Prescaler = 1015;
-constexpr int kApb2Prescaler = 1013;
-constexpr int kPll48ckText = 1012;
-constexpr int kSysclkText = 1011;
-constexpr int kHclkText = 1022;
-constexpr int kPclk1Text = 1035;
-constexpr int kPclk2Text = 1025;
-constexpr int kVoltage = 1031;
-constexpr int kSourceHsi = 1020;
-constexpr int kSourceHse = 1021;
-constexpr int kSwitchHsi = 1017;
-constexpr int kSwitchPll = 1018;
-constexpr int kSwitchHse = 1019;
 
 constexpr const char* kHse = "CFG_STM32F_CLOCK_HSE";
 constexpr const char* kHseControl = "IDC_EDIT_HSE";
@@ -67,24 +40,24 @@ void SetFrequencyText(CStatic& text, std::uint64_t frequency) { text.SetWindowTe
 IMPLEMENT_DYNAMIC(CPageClockSystem, GUI::CKOVApPropertyPage)
 
 BEGIN_MESSAGE_MAP(CPageClockSystem, GUI::CKOVApPropertyPage)
-ON_CONTROL_RANGE(BN_CLICKED, kSourceHsi, kSourceHse, OnBnClickedRdClockSelect)
-ON_CONTROL_RANGE(BN_CLICKED, kSwitchHsi, kSwitchHse, OnBnClickedRdClockSelect)
-ON_CBN_SELCHANGE(kPDivider, OnCbnSelchangeCmbDivider)
-ON_CBN_SELCHANGE(kQDivider, OnCbnSelchangeCmbDivider)
-ON_CBN_SELCHANGE(kAhbPrescaler, OnCbnSelchangeCmbDivider)
-ON_CBN_SELCHANGE(kApb1Prescaler, OnCbnSelchangeCmbDivider)
-ON_CBN_SELCHANGE(kApb2Prescaler, OnCbnSelchangeCmbDivider)
-ON_EN_CHANGE(kHseEdit, OnEnChangeEditHse)
-ON_EN_CHANGE(kMEdit, OnEnChangeEditPllm)
-ON_EN_CHANGE(kNEdit, OnEnChangeEditPlln)
-ON_EN_KILLFOCUS(kHseEdit, OnEnKillfocusEditHse)
-ON_EN_KILLFOCUS(kMEdit, OnEnKillfocusEditPllm)
-ON_EN_KILLFOCUS(kNEdit, OnEnKillfocusEditPlln)
-ON_BN_CLICKED(kPllOn, OnBnClickedChkPllon)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_RD_PLLSRC_HSI, IDC_RD_PLLSRC_HSE, OnBnClickedRdClockSelect)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_RD_SW_HSI, IDC_RD_SW_HSE, OnBnClickedRdClockSelect)
+ON_CBN_SELCHANGE(IDC_CMB_PLLP, OnCbnSelchangeCmbDivider)
+ON_CBN_SELCHANGE(IDC_CMB_PLLQ, OnCbnSelchangeCmbDivider)
+ON_CBN_SELCHANGE(IDC_CMB_HPRE, OnCbnSelchangeCmbDivider)
+ON_CBN_SELCHANGE(IDC_CMB_PPRE1, OnCbnSelchangeCmbDivider)
+ON_CBN_SELCHANGE(IDC_CMB_PPRE2, OnCbnSelchangeCmbDivider)
+ON_EN_CHANGE(IDC_EDIT_HSE, OnEnChangeEditHse)
+ON_EN_CHANGE(IDC_EDIT_PLLM, OnEnChangeEditPllm)
+ON_EN_CHANGE(IDC_EDIT_PLLN, OnEnChangeEditPlln)
+ON_EN_KILLFOCUS(IDC_EDIT_HSE, OnEnKillfocusEditHse)
+ON_EN_KILLFOCUS(IDC_EDIT_PLLM, OnEnKillfocusEditPllm)
+ON_EN_KILLFOCUS(IDC_EDIT_PLLN, OnEnKillfocusEditPlln)
+ON_BN_CLICKED(IDC_CHK_PLLON, OnBnClickedChkPllon)
 END_MESSAGE_MAP()
 
 CPageClockSystem::CPageClockSystem()
-    : CKOVApPropertyPage(kPageTemplate)
+    : CKOVApPropertyPage(IDD_CLOCK_SYSTEM)
 {
 }
 
@@ -98,31 +71,31 @@ void CPageClockSystem::SetDocument(CStm32HighMcuDocument* document)
 void CPageClockSystem::DoDataExchange(CDataExchange* exchange)
 {
     CKOVApPropertyPage::DoDataExchange(exchange);
-    DDX_Control(exchange, kHsiText, m_hsiText);
-    DDX_Control(exchange, kHseEdit, m_hseEdit);
-    DDX_Control(exchange, kHseSpin, m_hseSpin);
-    DDX_Control(exchange, kHseBypass, m_hseBypass);
-    DDX_Control(exchange, kMEdit, m_mEdit);
-    DDX_Control(exchange, kMSpin, m_mSpin);
-    DDX_Control(exchange, kNEdit, m_nEdit);
-    DDX_Control(exchange, kNSpin, m_nSpin);
-    DDX_Control(exchange, kPDivider, m_pDivider);
-    DDX_Control(exchange, kQDivider, m_qDivider);
-    DDX_Control(exchange, kPllOn, m_pllOn);
-    DDX_Control(exchange, kAhbPrescaler, m_ahbPrescaler);
-    DDX_Control(exchange, kApb1Prescaler, m_apb1Prescaler);
-    DDX_Control(exchange, kApb2Prescaler, m_apb2Prescaler);
-    DDX_Control(exchange, kPll48ckText, m_pll48ckText);
-    DDX_Control(exchange, kSysclkText, m_sysclkText);
-    DDX_Control(exchange, kHclkText, m_hclkText);
-    DDX_Control(exchange, kPclk1Text, m_pclk1Text);
-    DDX_Control(exchange, kPclk2Text, m_pclk2Text);
-    DDX_Control(exchange, kVoltage, m_voltage);
-    DDX_Control(exchange, kSourceHsi, m_sourceHsi);
-    DDX_Control(exchange, kSourceHse, m_sourceHse);
-    DDX_Control(exchange, kSwitchHsi, m_switchHsi);
-    DDX_Control(exchange, kSwitchPll, m_switchPll);
-    DDX_Control(exchange, kSwitchHse, m_switchHse);
+    DDX_Control(exchange, IDC_ST_HSI, m_hsiText);
+    DDX_Control(exchange, IDC_EDIT_HSE, m_hseEdit);
+    DDX_Control(exchange, IDC_SPIN_HSE, m_hseSpin);
+    DDX_Control(exchange, IDC_CMB_HSEBYP, m_hseBypass);
+    DDX_Control(exchange, IDC_EDIT_PLLM, m_mEdit);
+    DDX_Control(exchange, IDC_SPIN_PLLM, m_mSpin);
+    DDX_Control(exchange, IDC_EDIT_PLLN, m_nEdit);
+    DDX_Control(exchange, IDC_SPIN_PLLN, m_nSpin);
+    DDX_Control(exchange, IDC_CMB_PLLP, m_pDivider);
+    DDX_Control(exchange, IDC_CMB_PLLQ, m_qDivider);
+    DDX_Control(exchange, IDC_CHK_PLLON, m_pllOn);
+    DDX_Control(exchange, IDC_CMB_HPRE, m_ahbPrescaler);
+    DDX_Control(exchange, IDC_CMB_PPRE1, m_apb1Prescaler);
+    DDX_Control(exchange, IDC_CMB_PPRE2, m_apb2Prescaler);
+    DDX_Control(exchange, IDC_ST_PLL48CK, m_pll48ckText);
+    DDX_Control(exchange, IDC_ST_SYSCLK, m_sysclkText);
+    DDX_Control(exchange, IDC_ST_HCLK, m_hclkText);
+    DDX_Control(exchange, IDC_ST_PCLK1, m_pclk1Text);
+    DDX_Control(exchange, IDC_ST_PCLK2, m_pclk2Text);
+    DDX_Control(exchange, IDC_CMB_VOLTAGE, m_voltage);
+    DDX_Control(exchange, IDC_RD_PLLSRC_HSI, m_sourceHsi);
+    DDX_Control(exchange, IDC_RD_PLLSRC_HSE, m_sourceHse);
+    DDX_Control(exchange, IDC_RD_SW_HSI, m_switchHsi);
+    DDX_Control(exchange, IDC_RD_SW_PLL, m_switchPll);
+    DDX_Control(exchange, IDC_RD_SW_HSE, m_switchHse);
 }
 
 BOOL CPageClockSystem::OnInitDialog()

@@ -7,17 +7,13 @@
 #include "description/ValueText.h"
 #include "pages/NumberText.h"
 #include "pages/PageControls.h"
+#include "resources/ResourceIds.h"
 #include "stm32f7/description/CPavinFsmc.h"
 #include "stm32f7/description/CPavinFsmcAccMod.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
 namespace {
 
-constexpr UINT kPageTemplate = 145;
-constexpr int kUseCheck = 1135;
-constexpr int kFaccenCheck = 1152;
-constexpr int kFirstTimingEdit = 1153; // each edit's up-down control follows it
-constexpr int kExtBusturnLabel = 1169;
 constexpr int kFirstChipWithExtBusturn = 200;
 
 struct Pair {
@@ -26,20 +22,21 @@ struct Pair {
     const char* control;
 };
 constexpr Pair kComboPairs[] = {
-    { 1148, "CFG_STM32F_FSMC_ACCMOD", "IDC_CMB_ACCMOD" },
-    { 1149, "CFG_STM32F_FSMC_WAIT", "IDC_CMB_WAIT" },
-    { 1150, "CFG_STM32F_FSMC_MWID", "IDC_CMB_MWID" },
-    { 1151, "CFG_STM32F_FSMC_MTYP", "IDC_CMB_MTYP" },
+    { IDC_CMB_ACCMOD, "CFG_STM32F_FSMC_ACCMOD", "IDC_CMB_ACCMOD" },
+    { IDC_CMB_WAIT, "CFG_STM32F_FSMC_WAIT", "IDC_CMB_WAIT" },
+    { IDC_CMB_MWID, "CFG_STM32F_FSMC_MWID", "IDC_CMB_MWID" },
+    { IDC_CMB_MTYP, "CFG_STM32F_FSMC_MTYP", "IDC_CMB_MTYP" },
 };
+// In id order; each edit's up-down control follows it.
 constexpr Pair kTimingPairs[CPageFsmcBank::kTimingCount] = {
-    { 1153, "CFG_STM32F_FSMC_ADDSET", "IDC_ED_ADDSET" },
-    { 1155, "CFG_STM32F_FSMC_DATAST", "IDC_ED_DATAST" },
-    { 1157, "CFG_STM32F_FSMC_ADDHLD", "IDC_ED_ADDHLD" },
-    { 1159, "CFG_STM32F_FSMC_BUSTURN", "IDC_ED_BUSTURN" },
-    { 1161, "CFG_STM32F_FSMC_EXTADDSET", "IDC_ED_EXTADDSET" },
-    { 1163, "CFG_STM32F_FSMC_EXTDATAST", "IDC_ED_EXTDATAST" },
-    { 1165, "CFG_STM32F_FSMC_EXTADDHLD", "IDC_ED_EXTADDHLD" },
-    { 1167, "CFG_STM32F_FSMC_EXTBUSTURN", "IDC_ED_EXTBUSTURN" },
+    { IDC_ED_ADDSET, "CFG_STM32F_FSMC_ADDSET", "IDC_ED_ADDSET" },
+    { IDC_ED_DATAST, "CFG_STM32F_FSMC_DATAST", "IDC_ED_DATAST" },
+    { IDC_ED_ADDHLD, "CFG_STM32F_FSMC_ADDHLD", "IDC_ED_ADDHLD" },
+    { IDC_ED_BUSTURN, "CFG_STM32F_FSMC_BUSTURN", "IDC_ED_BUSTURN" },
+    { IDC_ED_EXTADDSET, "CFG_STM32F_FSMC_EXTADDSET", "IDC_ED_EXTADDSET" },
+    { IDC_ED_EXTDATAST, "CFG_STM32F_FSMC_EXTDATAST", "IDC_ED_EXTDATAST" },
+    { IDC_ED_EXTADDHLD, "CFG_STM32F_FSMC_EXTADDHLD", "IDC_ED_EXTADDHLD" },
+    { IDC_ED_EXTBUSTURN, "CFG_STM32F_FSMC_EXTBUSTURN", "IDC_ED_EXTBUSTURN" },
 };
 
 std::array<std::int32_t*, CPageFsmcBank::kTimingCount> Timings(FsmcBank& bank)
@@ -66,13 +63,13 @@ const PAVIN::CKOVAPavinSpinBox* TimingDescription(const PAVIN::CKOVAPavinElement
 IMPLEMENT_DYNAMIC(CPageFsmcBank, GUI::CKOVApPropertyPage)
 
 BEGIN_MESSAGE_MAP(CPageFsmcBank, GUI::CKOVApPropertyPage)
-ON_BN_CLICKED(kUseCheck, OnBnClickedChkUse)
-ON_CBN_SELCHANGE(1148, OnCbnSelchangeCmbAccmod)
-ON_CONTROL_RANGE(EN_KILLFOCUS, 1153, 1167, OnEnKillfocusTiming)
+ON_BN_CLICKED(IDC_CHK_USE, OnBnClickedChkUse)
+ON_CBN_SELCHANGE(IDC_CMB_ACCMOD, OnCbnSelchangeCmbAccmod)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_ED_ADDSET, IDC_ED_EXTBUSTURN, OnEnKillfocusTiming)
 END_MESSAGE_MAP()
 
 CPageFsmcBank::CPageFsmcBank(CStm32HighMcuDocument* document, int bank)
-    : CKOVApPropertyPage(kPageTemplate)
+    : CKOVApPropertyPage(IDD_FSMC_BANK)
     , m_document(document)
     , m_bank(bank)
 {
@@ -86,10 +83,10 @@ CPageFsmcBank::CPageFsmcBank(CStm32HighMcuDocument* document, int bank)
 void CPageFsmcBank::DoDataExchange(CDataExchange* exchange)
 {
     CKOVApPropertyPage::DoDataExchange(exchange);
-    DDX_Control(exchange, kUseCheck, m_useCheck);
+    DDX_Control(exchange, IDC_CHK_USE, m_useCheck);
     for (int combo = 0; combo < ComboCount; ++combo)
         DDX_Control(exchange, kComboPairs[combo].id, m_combos[static_cast<std::size_t>(combo)]);
-    DDX_Control(exchange, kFaccenCheck, m_faccenCheck);
+    DDX_Control(exchange, IDC_CHK_FACCEN, m_faccenCheck);
     for (std::size_t timing = 0; timing < kTimingCount; ++timing) {
         DDX_Control(exchange, kTimingPairs[timing].id, m_timingEdits[timing]);
         DDX_Control(exchange, kTimingPairs[timing].id + 1, m_timingSpins[timing]);
@@ -135,9 +132,9 @@ const PAVIN::CKOVAPavinComboBox* CPageFsmcBank::ComboDescription(Combo combo) co
     return found ? found->AsComboBox() : nullptr;
 }
 
-const PAVIN::CKOVAPavinCheckBox* CPageFsmcBank::CheckDescription(bool use) const
+const PAVIN::CKOVAPavinCheckBox* CPageFsmcBank::CheckDescription(Check check) const
 {
-    const PAVIN::CKOVAPavinElement* found = use
+    const PAVIN::CKOVAPavinElement* found = check == Use
         ? PAVIN::FindNestedChild(m_element, "CFG_STM32F_FSMC_USE", "IDC_CHK_USE")
         : PAVIN::FindNestedChild(m_element, "CFG_STM32F_FSMC_FACCEN", "IDC_CHK_FACCEN");
     return found ? found->AsCheckBox() : nullptr;
@@ -156,7 +153,7 @@ const PAVIN::CPavinFsmcAccMod* CPageFsmcBank::AccessModeOf(std::int32_t value) c
 void CPageFsmcBank::ShowExtBusturnControls()
 {
     const int show = m_document && m_document->CpuId() >= kFirstChipWithExtBusturn ? SW_SHOW : SW_HIDE;
-    for (int id : { 1167, 1168, kExtBusturnLabel }) {
+    for (int id : { IDC_ED_EXTBUSTURN, IDC_SPIN_EXTBUSTURN, IDC_ST_EXTBUSTURN }) {
         if (CWnd* control = GetDlgItem(id))
             control->ShowWindow(show);
     }
@@ -164,13 +161,13 @@ void CPageFsmcBank::ShowExtBusturnControls()
 
 void CPageFsmcBank::SetupFromDescription()
 {
-    if (const auto* use = CheckDescription(true))
+    if (const auto* use = CheckDescription(Use))
         PAVIN::BindCheckBox(&m_useCheck, *use);
     for (int combo = 0; combo < ComboCount; ++combo) {
         if (const auto* description = ComboDescription(static_cast<Combo>(combo)))
             PAVIN::BindComboBox(&m_combos[static_cast<std::size_t>(combo)], *description, PAVIN::ItemData::Without);
     }
-    if (const auto* faccen = CheckDescription(false))
+    if (const auto* faccen = CheckDescription(FlashAccess))
         PAVIN::BindCheckBox(&m_faccenCheck, *faccen);
     for (int timing = 0; timing < kTimingCount; ++timing) {
         const auto index = static_cast<std::size_t>(timing);
@@ -214,7 +211,7 @@ void CPageFsmcBank::LoadFromConfig()
     if (types)
         PAVIN::BindComboBox(&m_combos[MemoryType], *types, PAVIN::ItemData::Without);
     SelectByData(m_combos[MemoryType], types, static_cast<std::uint32_t>(bank->mtyp));
-    const auto* faccen = CheckDescription(false);
+    const auto* faccen = CheckDescription(FlashAccess);
     const bool flashAccess = faccen ? bank->faccen == PAVIN::GetElementInt(faccen) : bank->faccen != 0;
     m_faccenCheck.SetCheck(flashAccess ? BST_CHECKED : BST_UNCHECKED);
     const auto timings = Timings(*bank);
@@ -228,7 +225,7 @@ void CPageFsmcBank::SaveToConfig()
     FsmcBank* bank = Record();
     if (!IsReady() || !bank)
         return;
-    const auto* use = CheckDescription(true);
+    const auto* use = CheckDescription(Use);
     bank->use = m_useCheck.GetCheck() == BST_CHECKED && (!use || PAVIN::GetElementInt(use) != 0);
     // A missing pair stores its default; a list without a selection keeps the record's value.
     auto store = [this](Combo combo, std::int32_t& field, std::int32_t missing) {
@@ -247,7 +244,7 @@ void CPageFsmcBank::SaveToConfig()
         bank->mtyp = 0;
     else if (auto value = SelectedValue(m_combos[MemoryType], types))
         bank->mtyp = *value;
-    const auto* faccen = CheckDescription(false);
+    const auto* faccen = CheckDescription(FlashAccess);
     const std::int32_t checkedValue = faccen ? PAVIN::GetElementInt(faccen) : 1;
     bank->faccen = m_faccenCheck.GetCheck() == BST_CHECKED ? checkedValue : 0;
     const auto timings = Timings(*bank);
@@ -296,8 +293,8 @@ void CPageFsmcBank::OnCbnSelchangeCmbAccmod()
 
 void CPageFsmcBank::OnEnKillfocusTiming(UINT id)
 {
-    const int timing = (static_cast<int>(id) - kFirstTimingEdit) / 2;
-    if (!IsInitialized() || !m_setUp || (static_cast<int>(id) - kFirstTimingEdit) % 2 != 0)
+    const int timing = (static_cast<int>(id) - IDC_ED_ADDSET) / 2;
+    if (!IsInitialized() || !m_setUp || (static_cast<int>(id) - IDC_ED_ADDSET) % 2 != 0)
         return;
     if (const auto* spin = TimingDescription(m_element, timing))
         PAVIN::NormalizeSpinText(&m_timingEdits[static_cast<std::size_t>(timing)], *spin);

@@ -56,11 +56,12 @@ protected:
 
 private:
     enum Combo { AccessMode, Wait, BusWidth, MemoryType, ComboCount };
+    enum Check { Use, FlashAccess };
 
     bool IsReady() const { return IsInitialized() && m_shown; }
     FsmcBank* Record() const; // null without a document
     const PAVIN::CKOVAPavinComboBox* ComboDescription(Combo combo) const;
-    const PAVIN::CKOVAPavinCheckBox* CheckDescription(bool use) const;
+    const PAVIN::CKOVAPavinCheckBox* CheckDescription(Check check) const;
     // The access-mode list's value: the data of its selected item, 0 without the pair or a selection.
     std::int32_t SelectedAccessMode() const;
     const PAVIN::CPavinFsmcAccMod* AccessModeOf(std::int32_t value) const;

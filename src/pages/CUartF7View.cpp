@@ -1,23 +1,17 @@
 #include "pages/CUartF7View.h"
 
 #include "description/CKOVAPavinCheckBox.h"
+#include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
-
-namespace {
-
-constexpr UINT kFormTemplate = 9001;
-constexpr int kUseCheck = 1135;
-
-} // namespace
 
 IMPLEMENT_DYNCREATE(CUartF7View, GUI::CKOVApFormView)
 
 BEGIN_MESSAGE_MAP(CUartF7View, GUI::CKOVApFormView)
-ON_BN_CLICKED(kUseCheck, OnBnClickedChkUse)
+ON_BN_CLICKED(IDC_CHK_USE, OnBnClickedChkUse)
 END_MESSAGE_MAP()
 
 CUartF7View::CUartF7View()
-    : CKOVApFormView(kFormTemplate)
+    : CKOVApFormView(IDD_UART_F7)
 {
 }
 

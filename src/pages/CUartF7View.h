@@ -28,5 +28,5 @@ protected:
 
 private:
     bool m_firstRunDone = false;
-    UartChannelControls m_controls { true };
+    UartChannelControls m_controls { UartChannelControls::ClockSource::With };
 };

@@ -1,23 +1,17 @@
 #include "pages/CUartView.h"
 
 #include "description/CKOVAPavinCheckBox.h"
+#include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
-
-namespace {
-
-constexpr UINT kFormTemplate = 143;
-constexpr int kUseCheck = 1135;
-
-} // namespace
 
 IMPLEMENT_DYNCREATE(CUartView, GUI::CKOVApFormView)
 
 BEGIN_MESSAGE_MAP(CUartView, GUI::CKOVApFormView)
-ON_BN_CLICKED(kUseCheck, OnBnClickedChkUse)
+ON_BN_CLICKED(IDC_CHK_USE, OnBnClickedChkUse)
 END_MESSAGE_MAP()
 
 CUartView::CUartView()
-    : CKOVApFormView(kFormTemplate)
+    : CKOVApFormView(IDD_UART)
 {
 }
 

@@ -28,5 +28,5 @@ protected:
 
 private:
     bool m_firstRunDone = false;
-    UartChannelControls m_controls { false };
+    UartChannelControls m_controls { UartChannelControls::ClockSource::Without };
 };

@@ -9,21 +9,13 @@
 #include "pages/NumberText.h"
 #include "pages/PageControls.h"
 #include "platform/CString.h"
+#include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
 #include <cstdio>
 
 namespace {
 
-constexpr int kGroupBox = 1134;
-constexpr int kUseCheck = 1135;
-constexpr int kInterruptNumber = 1005;
-constexpr int kTxSemaphore = 1136;
-constexpr int kRxSemaphore = 1137;
-constexpr int kDeviceId = 1138;
-constexpr int kHardflowCheck = 1147;
-constexpr int kClockSource = 9001;
-constexpr UINT kUsartTitle = 106;
 constexpr const char* kDeviceIdCharacters = "-_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 struct NumberPair {
@@ -34,11 +26,11 @@ struct NumberPair {
 };
 // Level, transmit buffer, receive buffer, XOFF and XON, in the order of the record's fields.
 constexpr NumberPair kNumbers[] = {
-    { 1006, 1007, "CFG_INTLVL", "IDC_ED_INTLVL" },
-    { 1139, 1140, "CFG_BUFSZ_TX", "IDC_ED_BUFSZ_TX" },
-    { 1141, 1142, "CFG_BUFSZ_RX", "IDC_ED_BUFSZ_RX" },
-    { 1143, 1144, "CFG_XOFF_LVL", "IDC_ED_XOFF_LVL" },
-    { 1145, 1146, "CFG_XON_LVL", "IDC_ED_XON_LVL" },
+    { IDC_ED_INTLVL, IDC_SPIN_INTLVL, "CFG_INTLVL", "IDC_ED_INTLVL" },
+    { IDC_ED_BUFSZ_TX, IDC_SPIN_BUFSZ_TX, "CFG_BUFSZ_TX", "IDC_ED_BUFSZ_TX" },
+    { IDC_ED_BUFSZ_RX, IDC_SPIN_BUFSZ_RX, "CFG_BUFSZ_RX", "IDC_ED_BUFSZ_RX" },
+    { IDC_ED_XOFF_LVL, IDC_SPIN_XOFF_LVL, "CFG_XOFF_LVL", "IDC_ED_XOFF_LVL" },
+    { IDC_ED_XON_LVL, IDC_SPIN_XON_LVL, "CFG_XON_LVL", "IDC_ED_XON_LVL" },
 };
 
 std::array<std::int32_t*, 5> NumberFields(CUart& uart)
@@ -62,18 +54,18 @@ const PAVIN::CKOVAPavinCheckBox* HardflowDescription(const PAVIN::CKOVAPavinElem
 
 void UartChannelControls::Exchange(CDataExchange* exchange)
 {
-    DDX_Control(exchange, kUseCheck, useCheck);
-    DDX_Control(exchange, kInterruptNumber, m_interruptNumber);
-    DDX_Control(exchange, kTxSemaphore, m_txSemaphore);
-    DDX_Control(exchange, kRxSemaphore, m_rxSemaphore);
-    DDX_Control(exchange, kDeviceId, m_deviceId);
+    DDX_Control(exchange, IDC_CHK_USE, useCheck);
+    DDX_Control(exchange, IDC_ED_INTNO, m_interruptNumber);
+    DDX_Control(exchange, IDC_ED_TX_SEM, m_txSemaphore);
+    DDX_Control(exchange, IDC_ED_RX_SEM, m_rxSemaphore);
+    DDX_Control(exchange, IDC_ED_DEVID, m_deviceId);
     for (std::size_t i = 0; i < m_numberEdits.size(); ++i) {
         DDX_Control(exchange, kNumbers[i].edit, m_numberEdits[i]);
         DDX_Control(exchange, kNumbers[i].spin, m_numberSpins[i]);
     }
-    DDX_Control(exchange, kHardflowCheck, m_hardflowCheck);
+    DDX_Control(exchange, IDC_CHK_HARDFLOW, m_hardflowCheck);
     if (m_hasClockSource)
-        DDX_Control(exchange, kClockSource, m_clockSource);
+        DDX_Control(exchange, IDC_CMB_USARTSEL, m_clockSource);
 }
 
 void UartChannelControls::Attach(CStm32HighMcuDocument* document, int index)
@@ -92,8 +84,8 @@ void UartChannelControls::InitDeviceIdAndTitle(CWnd& page)
 {
     m_deviceId.m_allowedCharacters = kDeviceIdCharacters;
     CString title;
-    title.LoadString(kUsartTitle);
-    if (CWnd* group = page.GetDlgItem(kGroupBox))
+    title.LoadString(IDS_PAGE_USART);
+    if (CWnd* group = page.GetDlgItem(IDC_GRP_PAGE))
         group->SetWindowText((title.Str() + IntToString(channel + 1)).c_str());
 }
 

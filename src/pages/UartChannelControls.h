@@ -24,8 +24,11 @@ class CKOVAPavinUart;
 
 class UartChannelControls {
 public:
-    explicit UartChannelControls(bool hasClockSource)
-        : m_hasClockSource(hasClockSource)
+    // Whether the page has the clock-source list.
+    enum class ClockSource { Without, With };
+
+    explicit UartChannelControls(ClockSource clockSource)
+        : m_hasClockSource(clockSource == ClockSource::With)
     {
     }
 

@@ -1,5 +1,7 @@
 #include "resources/PluginImages.h"
 
+#include "resources/ResourceIds.h"
+
 #include <array>
 #include <cstdint>
 
@@ -52,7 +54,7 @@ const ResourceImage& PluginIcon()
         }
         return result;
     }();
-    static const ResourceImage icon { 102, kSize, kSize, 32, pixels.data() };
+    static const ResourceImage icon { IDI_PLUGIN, kSize, kSize, 32, pixels.data() };
     return icon;
 }
 
@@ -75,6 +77,6 @@ const ResourceImage& PluginBitmapStrip()
         }
         return result;
     }();
-    static const ResourceImage strip { 101, width, kSize, 24, pixels.data() };
+    static const ResourceImage strip { IDB_PAGE_IMAGES, width, kSize, 24, pixels.data() };
     return strip;
 }

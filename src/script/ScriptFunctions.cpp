@@ -1,6 +1,7 @@
 #include "script/ScriptFunctions.h"
 
 #include "documentapi/CKOVApDocument.h"
+#include "hostapi/HostRecords.h"
 
 #include <lua.hpp>
 
@@ -20,10 +21,6 @@ constexpr std::size_t kParamBufferSize = 256;
 
 std::string s_outputFile;
 char s_paramBuffer[kParamBufferSize];
-
-constexpr std::int32_t kValueInteger = 0;
-constexpr std::int32_t kValueText = 1;
-constexpr std::int32_t kOperationQuery = 0;
 
 // A message of a failed document call, kept where no destructor is needed.
 struct Failure {
@@ -70,7 +67,7 @@ int GetParam(CKOVApDocument& document, const char* name, std::int32_t valueType,
     Failure& failure)
 {
     try {
-        return document.GetParam(name, valueType, index, kOperationQuery, value, nullptr);
+        return document.GetParam(name, valueType, index, ParamOperationQuery, value, nullptr);
     } catch (const std::exception& exception) {
         failure.Set(exception.what());
     } catch (...) {
@@ -94,7 +91,7 @@ int GetParamString(lua_State* state)
     Failure failure;
     std::memset(s_paramBuffer, 0, sizeof s_paramBuffer); // an earlier answer must not show through
     const int answered
-        = GetParam(Document(state), name, kValueText, index, reinterpret_cast<ParamWord>(s_paramBuffer), failure);
+        = GetParam(Document(state), name, ParamValueText, index, reinterpret_cast<ParamWord>(s_paramBuffer), failure);
     s_paramBuffer[kParamBufferSize - 1] = '\0';
     if (failure.failed)
         return luaL_error(state, "KOVAGetParamString: %s", failure.message);
@@ -112,7 +109,7 @@ int GetParamInteger(lua_State* state)
     const std::int32_t index = CheckIndex(state);
     Failure failure;
     std::int32_t value = 0; // an unanswered parameter gives 0
-    GetParam(Document(state), name, kValueInteger, index, reinterpret_cast<ParamWord>(&value), failure);
+    GetParam(Document(state), name, ParamValueInteger, index, reinterpret_cast<ParamWord>(&value), failure);
     if (failure.failed)
         return luaL_error(state, "KOVAGetParamInteger: %s", failure.message);
     lua_pushnumber(state, static_cast<lua_Number>(value));

@@ -54,8 +54,8 @@ public:
         return true;
     }
 
-    // A plain value answers every index, a table by index; integers answer integer queries (value type 0)
-    // and texts text queries.
+    // A plain value answers every index, a table by index; integers answer integer queries and texts
+    // text queries.
     int GetParam(const char* name, std::int32_t valueType, std::int32_t index, std::int32_t, ParamWord value,
         CKOVApApp*) override
     {
@@ -64,11 +64,11 @@ public:
         if (lua_istable(m_state, -1))
             lua_rawgeti(m_state, -1, index);
         int answered = 0;
-        if (valueType == 0 && lua_type(m_state, -1) == LUA_TNUMBER) {
+        if (valueType == ParamValueInteger && lua_type(m_state, -1) == LUA_TNUMBER) {
             const double number = std::fmod(lua_tonumber(m_state, -1), 4294967296.0);
             *reinterpret_cast<std::int32_t*>(value) = static_cast<std::int32_t>(static_cast<std::int64_t>(number));
             answered = 1;
-        } else if (valueType == 1 && lua_type(m_state, -1) == LUA_TSTRING) {
+        } else if (valueType == ParamValueText && lua_type(m_state, -1) == LUA_TSTRING) {
             char* buffer = reinterpret_cast<char*>(value);
             std::strncpy(buffer, lua_tostring(m_state, -1), kParamTextLimit - 1);
             buffer[kParamTextLimit - 1] = '\0';

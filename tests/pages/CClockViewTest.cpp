@@ -1,6 +1,7 @@
 #include "pages/CClockView.h"
 
 #include "PageFixture.h"
+#include "resources/ResourceIds.h"
 
 #include "pages/CCoreView.h"
 #include "pages/NumberText.h"
@@ -22,16 +23,16 @@ protected:
     HWND Item(int id) { return Control(m_page, id); }
     void TypeTheExample()
     {
-        Type(Item(1032), "25000000");
-        Click(Item(1021));
-        Type(Item(1026), "25");
-        Type(Item(1023), "400");
-        Pick(Item(1030), 0); // 2
-        Pick(Item(1014), 6); // 8
-        Click(Item(1018));
-        Pick(Item(1016), 0); // 1
-        Pick(Item(1015), 2); // 4
-        Pick(Item(1013), 1); // 2
+        Type(Item(IDC_EDIT_HSE), "25000000");
+        Click(Item(IDC_RD_PLLSRC_HSE));
+        Type(Item(IDC_EDIT_PLLM), "25");
+        Type(Item(IDC_EDIT_PLLN), "400");
+        Pick(Item(IDC_CMB_PLLP), 0); // 2
+        Pick(Item(IDC_CMB_PLLQ), 6); // 8
+        Click(Item(IDC_RD_SW_PLL));
+        Pick(Item(IDC_CMB_HPRE), 0); // 1
+        Pick(Item(IDC_CMB_PPRE1), 2); // 4
+        Pick(Item(IDC_CMB_PPRE2), 1); // 2
     }
 
     CClockView* m_page = nullptr;
@@ -64,8 +65,8 @@ TEST_F(ClockViewTest, TheTwentyFiveMegahertzExampleGivesEveryDerivedFrequency)
     const struct {
         int id;
         const char* text;
-    } shown[] = { { 1012, "50000000" }, { 1011, "200000000" }, { 1022, "200000000" }, { 1035, "50000000" },
-        { 1025, "100000000" } };
+    } shown[] = { { IDC_ST_PLL48CK, "50000000" }, { IDC_ST_SYSCLK, "200000000" }, { IDC_ST_HCLK, "200000000" },
+        { IDC_ST_PCLK1, "50000000" }, { IDC_ST_PCLK2, "100000000" } };
     for (const auto& s : shown) {
         SCOPED_TRACE(s.id);
         EXPECT_EQ(Text(Item(s.id)), s.text);
@@ -77,7 +78,7 @@ TEST_F(ClockViewTest, TheTwentyFiveMegahertzExampleGivesEveryDerivedFrequency)
 TEST_F(ClockViewTest, TheStoreWritesTheSettingsAndAReloadShowsThem)
 {
     TypeTheExample();
-    Pick(Item(1028), 1);
+    Pick(Item(IDC_CMB_HSEBYP), 1);
     m_page->SaveToConfig();
     const CClock& clock = Configs().clock;
     EXPECT_EQ(clock.hse, 25000000u);
@@ -94,30 +95,30 @@ TEST_F(ClockViewTest, TheStoreWritesTheSettingsAndAReloadShowsThem)
 
     Configs().clock.plln = 300;
     Activate(0);
-    EXPECT_EQ(Text(Item(1023)), "300");
+    EXPECT_EQ(Text(Item(IDC_EDIT_PLLN)), "300");
     EXPECT_EQ(Configs().clock.vco, 300000000u); // the live computation of the reload
 }
 
 TEST_F(ClockViewTest, MOfZeroGivesZeroAndAnEmptyMDoesNotRecompute)
 {
     TypeTheExample();
-    Type(Item(1026), "0");
+    Type(Item(IDC_EDIT_PLLM), "0");
     EXPECT_EQ(Configs().clock.pllInput, 0u);
     EXPECT_EQ(Configs().clock.pll48ck, 0u);
     EXPECT_EQ(Configs().clock.sysclk, 0u);
     Configs().clock.sysclk = 12345; // a recomputation would overwrite it
-    Type(Item(1026), "");
+    Type(Item(IDC_EDIT_PLLM), "");
     EXPECT_EQ(Configs().clock.sysclk, 12345u);
-    Type(Item(1026), "25");
+    Type(Item(IDC_EDIT_PLLM), "25");
     EXPECT_EQ(Configs().clock.sysclk, 200000000u);
 }
 
 TEST_F(ClockViewTest, WithoutASwitchRadioTheSystemClocksAreZero)
 {
     TypeTheExample();
-    for (int id : { 1017, 1018, 1019 })
+    for (int id : { IDC_RD_SW_HSI, IDC_RD_SW_PLL, IDC_RD_SW_HSE })
         SendMessage(Item(id), BM_SETCHECK, BST_UNCHECKED);
-    Pick(Item(1016), 0);
+    Pick(Item(IDC_CMB_HPRE), 0);
     EXPECT_EQ(Configs().clock.sysclk, 0u);
     EXPECT_EQ(Configs().clock.hclk, 0u);
     EXPECT_EQ(Configs().clock.pclk1, 0u);
@@ -129,7 +130,7 @@ TEST_F(ClockViewTest, AValueWithoutItsItemShowsTheFirstItemAndStoresIt)
 {
     Configs().clock.hpre = 3;
     Activate(0);
-    EXPECT_EQ(Selection(Item(1016)), 0);
+    EXPECT_EQ(Selection(Item(IDC_CMB_HPRE)), 0);
     m_page->SaveToConfig();
     EXPECT_EQ(Configs().clock.hpre, 1);
 }
@@ -137,34 +138,34 @@ TEST_F(ClockViewTest, AValueWithoutItsItemShowsTheFirstItemAndStoresIt)
 TEST_F(ClockViewTest, BypassAndVoltageDoNotRecompute)
 {
     Configs().clock.sysclk = 12345;
-    Pick(Item(1028), 1);
-    Pick(Item(1031), 2);
+    Pick(Item(IDC_CMB_HSEBYP), 1);
+    Pick(Item(IDC_CMB_VOLTAGE), 2);
     EXPECT_EQ(Configs().clock.sysclk, 12345u);
-    Pick(Item(1015), 0);
+    Pick(Item(IDC_CMB_PPRE1), 0);
     EXPECT_NE(Configs().clock.sysclk, 12345u);
 }
 
 TEST_F(ClockViewTest, PllOnEnablesTheSixPllControlsWithoutRecomputing)
 {
     Configs().clock.sysclk = 12345;
-    Click(Item(1029));
-    for (int id : { 1026, 1027, 1023, 1024, 1030, 1014 }) {
+    Click(Item(IDC_CHK_PLLON));
+    for (int id : { IDC_EDIT_PLLM, IDC_SPIN_PLLM, IDC_EDIT_PLLN, IDC_SPIN_PLLN, IDC_CMB_PLLP, IDC_CMB_PLLQ }) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(Enabled(Item(id)));
     }
     EXPECT_EQ(Configs().clock.sysclk, 12345u);
-    Click(Item(1029));
-    EXPECT_TRUE(Enabled(Item(1026)));
+    Click(Item(IDC_CHK_PLLON));
+    EXPECT_TRUE(Enabled(Item(IDC_EDIT_PLLM)));
     m_page->SaveToConfig();
     EXPECT_EQ(Configs().clock.pllon, 1);
 }
 
 TEST_F(ClockViewTest, LeavingTheHseEditClampsItToTheSpinRange)
 {
-    SetFocus(Item(1032));
-    Type(Item(1032), "99999999");
+    SetFocus(Item(IDC_EDIT_HSE));
+    Type(Item(IDC_EDIT_HSE), "99999999");
     SetFocus(nullptr);
-    EXPECT_EQ(Text(Item(1032)), "26000000");
+    EXPECT_EQ(Text(Item(IDC_EDIT_HSE)), "26000000");
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "pages/CCoreView.h"
 
 #include "PageFixture.h"
+#include "resources/ResourceIds.h"
 
 #include "pages/NumberText.h"
 #include "platform/CDialog.h"
@@ -20,7 +21,7 @@ protected:
         Activate(0);
         return page;
     }
-    HWND List(CCoreView* page) { return Control(page, 1003); }
+    HWND List(CCoreView* page) { return Control(page, IDC_LIST_EXCEPTION); }
     std::vector<std::string> Handlers(CCoreView* page)
     {
         std::vector<std::string> handlers;
@@ -46,7 +47,8 @@ int s_dialogs = 0;
 bool EditHandler(CDialog& dialog)
 {
     ++s_dialogs;
-    SendMessage(GetDlgItem(dialog.GetSafeHwnd(), 1037), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(s_handlerText.c_str()));
+    SendMessage(GetDlgItem(dialog.GetSafeHwnd(), IDC_ED_EXC_HANDLER), WM_SETTEXT, 0,
+        reinterpret_cast<LPARAM>(s_handlerText.c_str()));
     SendMessage(GetDlgItem(dialog.GetSafeHwnd(), s_button), BM_CLICK);
     return true;
 }
@@ -85,12 +87,12 @@ TEST_F(CoreViewTest, AClickAnnouncesAtOnceWhileTheModelWaitsForTheStore)
 {
     CCoreView* page = Page();
     messages.clear();
-    Click(Control(page, 1004));
+    Click(Control(page, IDC_CHK_SYSTICK));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].message, HostMsgRemoveKernelObject);
     EXPECT_TRUE(Configs().core.systickUsed);
-    EXPECT_FALSE(Enabled(Control(page, 1006)));
-    EXPECT_FALSE(Enabled(Control(page, 1007)));
+    EXPECT_FALSE(Enabled(Control(page, IDC_ED_INTLVL)));
+    EXPECT_FALSE(Enabled(Control(page, IDC_SPIN_INTLVL)));
     page->SaveToConfig();
     EXPECT_FALSE(Configs().core.systickUsed);
     EXPECT_EQ(messages.size(), 1u); // the store sends nothing
@@ -99,9 +101,9 @@ TEST_F(CoreViewTest, AClickAnnouncesAtOnceWhileTheModelWaitsForTheStore)
 TEST_F(CoreViewTest, TheStoreWritesTheControlsIntoTheModel)
 {
     CCoreView* page = Page();
-    Type(Control(page, 1001), " 3 ");
-    Type(Control(page, 1006), "no number");
-    Click(Control(page, 1008));
+    Type(Control(page, IDC_ED_PREEMP_BIT), " 3 ");
+    Type(Control(page, IDC_ED_INTLVL), "no number");
+    Click(Control(page, IDC_CHK_SLEEP));
     page->SaveToConfig();
     EXPECT_EQ(Configs().core.priorityBits, 3);
     EXPECT_EQ(Configs().core.systickLevel, 0);
@@ -109,10 +111,10 @@ TEST_F(CoreViewTest, TheStoreWritesTheControlsIntoTheModel)
 
     Configs().core.priorityBits = 2;
     Activate(0); // a reload shows the model again
-    EXPECT_EQ(Text(Control(page, 1001)), "2");
+    EXPECT_EQ(Text(Control(page, IDC_ED_PREEMP_BIT)), "2");
 
-    Type(Control(page, 1001), "99999999999");
-    Type(Control(page, 1006), "4294967296");
+    Type(Control(page, IDC_ED_PREEMP_BIT), "99999999999");
+    Type(Control(page, IDC_ED_INTLVL), "4294967296");
     page->SaveToConfig();
     EXPECT_EQ(Configs().core.priorityBits, -1) << "past 32 bits a stream reads 4294967295";
     EXPECT_EQ(Configs().core.systickLevel, -1);
@@ -171,7 +173,7 @@ TEST_F(CoreViewTest, WithoutACoreCategoryTheControlsKeepTheirTemplateState)
 {
     Load(PageData("PAGECHIP.pavin"), "PAGECHIP");
     CCoreView* page = Page();
-    EXPECT_EQ(Text(Control(page, 1005)), ""); // no SysTick description
+    EXPECT_EQ(Text(Control(page, IDC_ED_INTNO)), ""); // no SysTick description
     EXPECT_EQ(SendMessage(List(page), LVM_GETITEMCOUNT), 6);
-    EXPECT_EQ(Text(Control(page, 1001)), "8"); // the model's reset value
+    EXPECT_EQ(Text(Control(page, IDC_ED_PREEMP_BIT)), "8"); // the model's reset value
 }

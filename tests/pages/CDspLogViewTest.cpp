@@ -2,18 +2,12 @@
 
 #include "PageFixture.h"
 #include "hostapi/HostRecords.h"
+#include "resources/ResourceIds.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr int kUse = 1190;
-constexpr int kTimer = 1192;
-constexpr int kInterruptNumber = 1189;
-constexpr int kMode = 1194;
-constexpr int kCount = 1191;
-constexpr int kStart = 1195;
 
 std::vector<std::string> Items(HWND combo)
 {
@@ -60,9 +54,9 @@ TEST_F(DspLogViewTest, TheTimerListKeepsOnlyTheChipsTimers)
     LoadTraceChip();
     CDspLogView* page = Open();
     // Timer count 2: TIM3 and TIM4 go; a timer 0 or a negative one stays.
-    EXPECT_EQ(Items(Control(page, kTimer)), (std::vector<std::string> { "TIM1", "TIM2", "TIM0", "TIMN" }));
+    EXPECT_EQ(Items(Control(page, IDC_CB_LOG_TMR)), (std::vector<std::string> { "TIM1", "TIM2", "TIM0", "TIMN" }));
     Activate(0);
-    EXPECT_EQ(Items(Control(page, kTimer)).size(), 4u) << "filled once, filtered again";
+    EXPECT_EQ(Items(Control(page, IDC_CB_LOG_TMR)).size(), 4u) << "filled once, filtered again";
 }
 
 TEST_F(DspLogViewTest, ATimerTheFilterRemovedIsKeptByTheStore)
@@ -71,8 +65,8 @@ TEST_F(DspLogViewTest, ATimerTheFilterRemovedIsKeptByTheStore)
     Configs().dspLog.tmr = 3;
     Configs().dspLog.mode = 9;
     CDspLogView* page = Open();
-    EXPECT_EQ(Selection(Control(page, kTimer)), -1);
-    EXPECT_EQ(Selection(Control(page, kMode)), -1);
+    EXPECT_EQ(Selection(Control(page, IDC_CB_LOG_TMR)), -1);
+    EXPECT_EQ(Selection(Control(page, IDC_CB_LOG_MODE)), -1);
     page->SaveToConfig();
     EXPECT_EQ(Configs().dspLog.tmr, 3);
     EXPECT_EQ(Configs().dspLog.mode, 9);
@@ -84,15 +78,15 @@ TEST_F(DspLogViewTest, PickingATimerShowsItsInterruptAndAnnouncesIt)
     Configs().dspLog.use = true;
     Configs().dspLog.tmr = 1;
     CDspLogView* page = Open();
-    EXPECT_EQ(Text(Control(page, kInterruptNumber)), "41");
+    EXPECT_EQ(Text(Control(page, IDC_ED_LOG_INTNO)), "41");
     messages.clear();
-    Pick(Control(page, kTimer), 1); // TIM2
-    EXPECT_EQ(Text(Control(page, kInterruptNumber)), "42");
+    Pick(Control(page, IDC_CB_LOG_TMR), 1); // TIM2
+    EXPECT_EQ(Text(Control(page, IDC_ED_LOG_INTNO)), "42");
     EXPECT_EQ(Added(messages), (std::vector<std::string> { "TIM2" }));
     EXPECT_EQ(Configs().dspLog.tmr, 1) << "the timer waits for the store";
     messages.clear();
-    Pick(Control(page, kTimer), 2); // TIM0 has no handler
-    EXPECT_EQ(Text(Control(page, kInterruptNumber)), "42");
+    Pick(Control(page, IDC_CB_LOG_TMR), 2); // TIM0 has no handler
+    EXPECT_EQ(Text(Control(page, IDC_ED_LOG_INTNO)), "42");
     EXPECT_TRUE(messages.empty());
     page->SaveToConfig();
     EXPECT_EQ(Configs().dspLog.tmr, 0);
@@ -126,12 +120,12 @@ TEST_F(DspLogViewTest, TheUseClickWritesTheRecordAndAnnounces)
     LoadTraceChip();
     Configs().dspLog.tmr = 2;
     CDspLogView* page = Open();
-    EXPECT_FALSE(Enabled(Control(page, kTimer)));
+    EXPECT_FALSE(Enabled(Control(page, IDC_CB_LOG_TMR)));
     messages.clear();
-    Click(Control(page, kUse));
+    Click(Control(page, IDC_CHK_LOG));
     EXPECT_TRUE(Configs().dspLog.use);
     EXPECT_EQ(Added(messages), (std::vector<std::string> { "TIM2" }));
-    for (int id : { kTimer, kInterruptNumber, kMode, kCount, kStart })
+    for (int id : { IDC_CB_LOG_TMR, IDC_ED_LOG_INTNO, IDC_CB_LOG_MODE, IDC_ED_LOG_CNT, IDC_CHK_LOG_STA })
         EXPECT_TRUE(Enabled(Control(page, id))) << id;
 }
 
@@ -139,7 +133,7 @@ TEST_F(DspLogViewTest, TheCountIsClampedWhenTheEditLosesTheFocus)
 {
     LoadTraceChip();
     CDspLogView* page = Open();
-    HWND count = Control(page, kCount);
+    HWND count = Control(page, IDC_ED_LOG_CNT);
     const struct {
         const char* typed;
         const char* shown;
@@ -159,9 +153,9 @@ TEST_F(DspLogViewTest, TheStoreTakesModeCountAndStart)
     LoadTraceChip();
     Configs().dspLog.use = true;
     CDspLogView* page = Open();
-    Pick(Control(page, kMode), 1);
-    Click(Control(page, kStart));
-    Type(Control(page, kCount), "12abc");
+    Pick(Control(page, IDC_CB_LOG_MODE), 1);
+    Click(Control(page, IDC_CHK_LOG_STA));
+    Type(Control(page, IDC_ED_LOG_CNT), "12abc");
     page->SaveToConfig();
     EXPECT_EQ(Configs().dspLog.mode, 2);
     EXPECT_TRUE(Configs().dspLog.sta);

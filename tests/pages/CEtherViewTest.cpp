@@ -1,23 +1,11 @@
 #include "pages/CEtherView.h"
 
 #include "PageFixture.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
-constexpr int kUse = 1135;
-constexpr int kInterruptNumber = 1005;
-constexpr int kLevel = 1006;
-constexpr int kRxBuffer = 1174;
-constexpr int kExternal = 1180;
-constexpr int kMco1 = 1181;
-constexpr int kMco2 = 1182;
-constexpr int kMco1Source = 1183;
-constexpr int kMco1Prescaler = 1185;
-constexpr int kMco2Source = 1184;
-constexpr int kMco2Prescaler = 1186;
-constexpr int kMco1Frequency = 1187;
-constexpr int kMco2Frequency = 1188;
-constexpr int kMcoLists[] = { kMco1Source, kMco1Prescaler, kMco2Source, kMco2Prescaler };
+constexpr int kMcoLists[] = { IDC_CMB_MCO1SRC, IDC_CMB_MCO1PRE, IDC_CMB_MCO2SRC, IDC_CMB_MCO2PRE };
 
 class EtherViewTest : public PageFixture {
 protected:
@@ -48,26 +36,26 @@ TEST_F(EtherViewTest, Mco1OfThePllByTwo)
 {
     Record(0).clksrc = 1;
     CEtherView* page = Page(0);
-    EXPECT_EQ(Text(Control(page, kInterruptNumber)), "77");
-    Pick(Control(page, kMco1Source), 3); // PLL
-    Pick(Control(page, kMco1Prescaler), 1); // "2"
-    EXPECT_EQ(Text(Control(page, kMco1Frequency)), "25000000");
+    EXPECT_EQ(Text(Control(page, IDC_ED_INTNO)), "77");
+    Pick(Control(page, IDC_CMB_MCO1SRC), 3); // PLL
+    Pick(Control(page, IDC_CMB_MCO1PRE), 1); // "2"
+    EXPECT_EQ(Text(Control(page, IDC_ST_MCO1_FREQ)), "25000000");
     EXPECT_EQ(Record(0).mco1Output, 25000000u);
     page->SaveToConfig();
     EXPECT_EQ(Record(0).mco1src, 3);
     EXPECT_EQ(Record(0).mco1pre, 2);
-    EXPECT_TRUE(Enabled(Control(page, kMco1Source)));
-    EXPECT_FALSE(Enabled(Control(page, kMco2Source)));
+    EXPECT_TRUE(Enabled(Control(page, IDC_CMB_MCO1SRC)));
+    EXPECT_FALSE(Enabled(Control(page, IDC_CMB_MCO2SRC)));
 }
 
 TEST_F(EtherViewTest, APrescalerOfZeroGivesNoOutput)
 {
     Record(0).clksrc = 1;
     CEtherView* page = Page(0);
-    Pick(Control(page, kMco1Source), 3);
-    Pick(Control(page, kMco1Prescaler), 2); // "0"
+    Pick(Control(page, IDC_CMB_MCO1SRC), 3);
+    Pick(Control(page, IDC_CMB_MCO1PRE), 2); // "0"
     EXPECT_EQ(Record(0).mco1Output, 0u);
-    EXPECT_EQ(Text(Control(page, kMco1Frequency)), "0");
+    EXPECT_EQ(Text(Control(page, IDC_ST_MCO1_FREQ)), "0");
 }
 
 TEST_F(EtherViewTest, TheExternalClockComputesNothingAndDisablesTheMcoLists)
@@ -75,9 +63,9 @@ TEST_F(EtherViewTest, TheExternalClockComputesNothingAndDisablesTheMcoLists)
     Record(0).clksrc = 0;
     Record(0).mco1Output = 7;
     CEtherView* page = Page(0);
-    const std::string shown = Text(Control(page, kMco1Frequency));
-    Pick(Control(page, kMco1Source), 3);
-    EXPECT_EQ(Text(Control(page, kMco1Frequency)), shown);
+    const std::string shown = Text(Control(page, IDC_ST_MCO1_FREQ));
+    Pick(Control(page, IDC_CMB_MCO1SRC), 3);
+    EXPECT_EQ(Text(Control(page, IDC_ST_MCO1_FREQ)), shown);
     EXPECT_EQ(Record(0).mco1Output, 7u);
     for (int id : kMcoLists)
         EXPECT_FALSE(Enabled(Control(page, id))) << id;
@@ -89,19 +77,19 @@ TEST_F(EtherViewTest, Mco2SourceOneHasNoOutput)
     Record(0).mco2src = 1;
     CEtherView* page = Page(0);
     EXPECT_EQ(Record(0).mco2Output, 0u);
-    Pick(Control(page, kMco2Source), 0); // SYSCLK
-    Pick(Control(page, kMco2Prescaler), 1); // "4"
-    EXPECT_EQ(Text(Control(page, kMco2Frequency)), "50000000");
+    Pick(Control(page, IDC_CMB_MCO2SRC), 0); // SYSCLK
+    Pick(Control(page, IDC_CMB_MCO2PRE), 1); // "4"
+    EXPECT_EQ(Text(Control(page, IDC_ST_MCO2_FREQ)), "50000000");
 }
 
 TEST_F(EtherViewTest, TheClockSourceRadiosAndAStoreWithNoneChecked)
 {
     Record(0).clksrc = 2;
     CEtherView* page = Page(0);
-    EXPECT_FALSE(Checked(Control(page, kExternal)));
-    EXPECT_FALSE(Checked(Control(page, kMco1)));
-    EXPECT_TRUE(Checked(Control(page, kMco2)));
-    SendMessage(Control(page, kMco2), BM_SETCHECK, BST_UNCHECKED);
+    EXPECT_FALSE(Checked(Control(page, IDC_RD_CLKSRC_EXT)));
+    EXPECT_FALSE(Checked(Control(page, IDC_RD_CLKSRC_MCO1)));
+    EXPECT_TRUE(Checked(Control(page, IDC_RD_CLKSRC_MCO2)));
+    SendMessage(Control(page, IDC_RD_CLKSRC_MCO2), BM_SETCHECK, BST_UNCHECKED);
     page->SaveToConfig();
     EXPECT_EQ(Record(0).clksrc, 1);
 }
@@ -111,7 +99,7 @@ TEST_F(EtherViewTest, TheStoreSendsTheUsedChannelsReceiveBuffers)
     Record(1).use = true;
     Record(1).rxbuffer = 5;
     CEtherView* page = Page(0);
-    Type(Control(page, kRxBuffer), "8");
+    Type(Control(page, IDC_ED_RX_BUFFER), "8");
     messages.clear();
     page->SaveToConfig();
     EXPECT_EQ(Record(0).rxbuffer, 8);
@@ -124,10 +112,11 @@ TEST_F(EtherViewTest, ADisabledUseDescriptionDisablesThePageOfAUsedChannel)
 {
     Record(1).use = true;
     CEtherView* page = Page(1);
-    EXPECT_FALSE(Enabled(Control(page, kUse)));
-    for (int id : { kLevel, kRxBuffer, kExternal, kMco1, kMco2, kMco1Source, kMco1Prescaler })
+    EXPECT_FALSE(Enabled(Control(page, IDC_CHK_USE)));
+    for (int id : { IDC_ED_INTLVL, IDC_ED_RX_BUFFER, IDC_RD_CLKSRC_EXT, IDC_RD_CLKSRC_MCO1, IDC_RD_CLKSRC_MCO2,
+             IDC_CMB_MCO1SRC, IDC_CMB_MCO1PRE })
         EXPECT_FALSE(Enabled(Control(page, id))) << id;
-    EXPECT_EQ(Text(Control(page, kInterruptNumber)), "") << "no ISR: the template's text";
+    EXPECT_EQ(Text(Control(page, IDC_ED_INTNO)), "") << "no ISR: the template's text";
 }
 
 TEST_F(EtherViewTest, WithoutItsSourceListMco2HasNoOutput)

@@ -1,21 +1,12 @@
 #include "pages/CFsmcView.h"
 
 #include "PageFixture.h"
+#include "resources/ResourceIds.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr int kUse = 1135;
-constexpr int kAccessMode = 1148;
-constexpr int kWait = 1149;
-constexpr int kBusWidth = 1150;
-constexpr int kMemoryType = 1151;
-constexpr int kFaccen = 1152;
-constexpr int kAddset = 1153;
-constexpr int kDatast = 1155;
-constexpr int kExtBusturn = 1167;
 
 std::vector<std::string> Items(HWND combo)
 {
@@ -66,7 +57,7 @@ TEST_F(FsmcViewTest, TheTabsAndThePlaceOfTheSheet)
         EXPECT_EQ(Text(sheet->GetPage(tab)->GetSafeHwnd()), "Bank1-" + std::to_string(tab + 1));
     RECT marker;
     RECT place;
-    CWnd::FromHandle(Control(view, 1009))->GetWindowRect(&marker);
+    CWnd::FromHandle(Control(view, IDC_SHEET_FRAME))->GetWindowRect(&marker);
     sheet->GetWindowRect(&place);
     EXPECT_EQ(place.left, marker.left - 7);
     EXPECT_EQ(place.top, marker.top);
@@ -77,15 +68,15 @@ TEST_F(FsmcViewTest, AnAccessModeBringsItsPresetsAndMemoryTypes)
 {
     LoadChip();
     CFsmcView* view = Open();
-    Pick(BankControl(view, 0, kAccessMode), 1); // mode 2
-    EXPECT_EQ(Items(BankControl(view, 0, kMemoryType)), (std::vector<std::string> { "NOR" }));
-    EXPECT_EQ(Selection(BankControl(view, 0, kWait)), 1);
-    EXPECT_EQ(Selection(BankControl(view, 0, kBusWidth)), 2);
-    EXPECT_EQ(Text(BankControl(view, 0, kAddset)), "3");
-    EXPECT_EQ(Text(BankControl(view, 0, kDatast)), "70");
-    EXPECT_FALSE(Enabled(BankControl(view, 0, kWait)));
-    EXPECT_TRUE(Enabled(BankControl(view, 0, kFaccen)));
-    EXPECT_FALSE(Enabled(BankControl(view, 0, kDatast)));
+    Pick(BankControl(view, 0, IDC_CMB_ACCMOD), 1); // mode 2
+    EXPECT_EQ(Items(BankControl(view, 0, IDC_CMB_MTYP)), (std::vector<std::string> { "NOR" }));
+    EXPECT_EQ(Selection(BankControl(view, 0, IDC_CMB_WAIT)), 1);
+    EXPECT_EQ(Selection(BankControl(view, 0, IDC_CMB_MWID)), 2);
+    EXPECT_EQ(Text(BankControl(view, 0, IDC_ED_ADDSET)), "3");
+    EXPECT_EQ(Text(BankControl(view, 0, IDC_ED_DATAST)), "70");
+    EXPECT_FALSE(Enabled(BankControl(view, 0, IDC_CMB_WAIT)));
+    EXPECT_TRUE(Enabled(BankControl(view, 0, IDC_CHK_FACCEN)));
+    EXPECT_FALSE(Enabled(BankControl(view, 0, IDC_ED_DATAST)));
     view->SaveToConfig();
     EXPECT_EQ(Bank(0).accmod, 1);
     EXPECT_EQ(Bank(0).mtyp, 2);
@@ -99,8 +90,8 @@ TEST_F(FsmcViewTest, AMemoryTypeNotOfTheRecordsModeGivesTheModesFirst)
     Bank(0).accmod = 1; // mode 2: NOR only
     Bank(0).mtyp = 1; // PSRAM, of mode 1
     CFsmcView* view = Open();
-    EXPECT_EQ(Items(BankControl(view, 0, kMemoryType)), (std::vector<std::string> { "NOR" }));
-    EXPECT_EQ(Selection(BankControl(view, 0, kMemoryType)), 0);
+    EXPECT_EQ(Items(BankControl(view, 0, IDC_CMB_MTYP)), (std::vector<std::string> { "NOR" }));
+    EXPECT_EQ(Selection(BankControl(view, 0, IDC_CMB_MTYP)), 0);
     view->SaveToConfig();
     EXPECT_EQ(Bank(0).mtyp, 2);
 }
@@ -111,8 +102,8 @@ TEST_F(FsmcViewTest, TheMemoryTypesFollowTheModeTheListShows)
     Bank(0).accmod = 5; // no item: the list shows mode 1
     Bank(0).mtyp = 2;
     CFsmcView* view = Open();
-    EXPECT_EQ(Selection(BankControl(view, 0, kAccessMode)), 0);
-    EXPECT_EQ(Items(BankControl(view, 0, kMemoryType)), (std::vector<std::string> { "SRAM", "PSRAM" }));
+    EXPECT_EQ(Selection(BankControl(view, 0, IDC_CMB_ACCMOD)), 0);
+    EXPECT_EQ(Items(BankControl(view, 0, IDC_CMB_MTYP)), (std::vector<std::string> { "SRAM", "PSRAM" }));
     view->SaveToConfig();
     EXPECT_EQ(Bank(0).accmod, 0);
     EXPECT_EQ(Bank(0).mtyp, 0) << "an item of the mode saved with it";
@@ -123,20 +114,21 @@ TEST_F(FsmcViewTest, WithoutUseOnlyTheUseCheckIsEnabled)
     LoadChip();
     Bank(0).use = false;
     CFsmcView* view = Open();
-    EXPECT_TRUE(Enabled(BankControl(view, 0, kUse)));
-    for (int id : { kAccessMode, kWait, kBusWidth, kMemoryType, kFaccen, kAddset, kAddset + 1 })
+    EXPECT_TRUE(Enabled(BankControl(view, 0, IDC_CHK_USE)));
+    for (int id :
+        { IDC_CMB_ACCMOD, IDC_CMB_WAIT, IDC_CMB_MWID, IDC_CMB_MTYP, IDC_CHK_FACCEN, IDC_ED_ADDSET, IDC_ED_ADDSET + 1 })
         EXPECT_FALSE(Enabled(BankControl(view, 0, id))) << id;
-    Click(BankControl(view, 0, kUse));
-    EXPECT_TRUE(Enabled(BankControl(view, 0, kAccessMode)));
-    EXPECT_TRUE(Enabled(BankControl(view, 0, kAddset)));
-    EXPECT_FALSE(Enabled(BankControl(view, 0, kExtBusturn))) << "mode 1 does not allow it";
+    Click(BankControl(view, 0, IDC_CHK_USE));
+    EXPECT_TRUE(Enabled(BankControl(view, 0, IDC_CMB_ACCMOD)));
+    EXPECT_TRUE(Enabled(BankControl(view, 0, IDC_ED_ADDSET)));
+    EXPECT_FALSE(Enabled(BankControl(view, 0, IDC_ED_EXTBUSTURN))) << "mode 1 does not allow it";
 }
 
 TEST_F(FsmcViewTest, LeavingATimingNormalisesIt)
 {
     LoadChip();
     CFsmcView* view = Open();
-    HWND addset = BankControl(view, 0, kAddset);
+    HWND addset = BankControl(view, 0, IDC_ED_ADDSET);
     const struct {
         const char* typed;
         const char* shown;
@@ -154,9 +146,9 @@ TEST_F(FsmcViewTest, FlashAccessBothWays)
     Bank(0).faccen = 1;
     Bank(1).faccen = 0;
     CFsmcView* view = Open();
-    EXPECT_TRUE(Checked(BankControl(view, 0, kFaccen)));
+    EXPECT_TRUE(Checked(BankControl(view, 0, IDC_CHK_FACCEN)));
     ShowTab(view, 1);
-    EXPECT_FALSE(Checked(BankControl(view, 1, kFaccen)));
+    EXPECT_FALSE(Checked(BankControl(view, 1, IDC_CHK_FACCEN)));
     Bank(0).faccen = 5;
     view->SaveToConfig();
     EXPECT_EQ(Bank(0).faccen, 1);
@@ -169,7 +161,7 @@ TEST_F(FsmcViewTest, BelowChip200TheExtendedBusTurnaroundIsHidden)
         LoadChip(chip);
         CFsmcView* view = Create<CFsmcView>();
         for (int tab = 0; tab < 4; ++tab) {
-            for (int id : { 1167, 1168, 1169 }) {
+            for (int id : { IDC_ED_EXTBUSTURN, IDC_SPIN_EXTBUSTURN, IDC_ST_EXTBUSTURN }) {
                 HWND control = BankControl(view, tab, id);
                 EXPECT_EQ((GetWindowStyle(control) & WS_VISIBLE) != 0, chip >= 200) << chip << " " << id;
             }
@@ -198,7 +190,7 @@ TEST_F(FsmcViewTest, AUseDescriptionOfData0SavesNoUse)
     Bank(0).accmod = 4;
     Bank(0).mwid = 2;
     CFsmcView* view = Open();
-    EXPECT_TRUE(Checked(BankControl(view, 0, kUse)));
+    EXPECT_TRUE(Checked(BankControl(view, 0, IDC_CHK_USE)));
     view->SaveToConfig();
     EXPECT_FALSE(Bank(0).use);
     // Without their pairs the access mode, the wait and the memory type store 0, the bus width 1.

@@ -1,15 +1,19 @@
 #include "pages/CGpioView.h"
 
 #include "PageFixture.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
 constexpr int kPortK = 10;
 
-HWND ModeCombo(const CWnd* page, int pin) { return PageFixture::Control(page, 1038 + pin); }
-HWND FunctionCombo(const CWnd* page, int pin) { return PageFixture::Control(page, 1054 + pin); }
-HWND SpeedCombo(const CWnd* page, int pin) { return PageFixture::Control(page, 1070 + pin); }
-HWND ValueRadio(const CWnd* page, int pin, int value) { return PageFixture::Control(page, 1102 + 2 * pin + value); }
+HWND ModeCombo(const CWnd* page, int pin) { return PageFixture::Control(page, IDC_CMB_MODER0 + pin); }
+HWND FunctionCombo(const CWnd* page, int pin) { return PageFixture::Control(page, IDC_CMB_AFR0 + pin); }
+HWND SpeedCombo(const CWnd* page, int pin) { return PageFixture::Control(page, IDC_CMB_OSPEEDR0 + pin); }
+HWND ValueRadio(const CWnd* page, int pin, int value)
+{
+    return PageFixture::Control(page, IDC_RD_PIN0_LOW + 2 * pin + value);
+}
 
 class GpioViewTest : public PageFixture {
 protected:
@@ -105,7 +109,7 @@ TEST_F(GpioViewTest, TheBundledPortAShowsItsRegistersAndLabels)
     CGpioView* page = Page(0);
     for (int pin = 0; pin < 16; ++pin) {
         SCOPED_TRACE(pin);
-        EXPECT_EQ(Text(Control(page, 1086 + pin)), std::to_string(pin) + ":");
+        EXPECT_EQ(Text(Control(page, IDC_ST_PIN0 + pin)), std::to_string(pin) + ":");
     }
     // The debug pins of the reset image: pin 13 alternate function, push-pull, pull-up.
     EXPECT_TRUE(Enabled(FunctionCombo(page, 13)));

@@ -4,19 +4,13 @@
 #include "PageFixture.h"
 #include "hostapi/HostRecords.h"
 #include "platform/MessageBeep.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
-constexpr int kGroup = 1134;
-constexpr int kUse = 1135;
-constexpr int kInterruptNumber = 1005;
-constexpr int kTxSemaphore = 1136;
-constexpr int kRxSemaphore = 1137;
-constexpr int kDeviceId = 1138;
-constexpr int kLevel = 1006;
-constexpr int kHardflow = 1147;
-constexpr int kClockSource = 9001;
-constexpr int kValueControls[] = { 1138, 1006, 1007, 1139, 1140, 1141, 1142, 1143, 1144, 1145, 1146, 1147 };
+constexpr int kValueControls[]
+    = { IDC_ED_DEVID, IDC_ED_INTLVL, IDC_SPIN_INTLVL, IDC_ED_BUFSZ_TX, IDC_SPIN_BUFSZ_TX, IDC_ED_BUFSZ_RX,
+          IDC_SPIN_BUFSZ_RX, IDC_ED_XOFF_LVL, IDC_SPIN_XOFF_LVL, IDC_ED_XON_LVL, IDC_SPIN_XON_LVL, IDC_CHK_HARDFLOW };
 
 int s_beeps = 0;
 void CountBeep(UINT) { ++s_beeps; }
@@ -45,7 +39,7 @@ TEST_F(UartViewTest, TheGroupTitleIsTheWordAndTheChannelNumber)
 {
     Load(BundledChip("STM32F746NG"), "STM32F746NG");
     auto* page = Page_<CUartF7View>(2);
-    EXPECT_EQ(Text(Control(page, kGroup)), "USART3");
+    EXPECT_EQ(Text(Control(page, IDC_GRP_PAGE)), "USART3");
 }
 
 TEST_F(UartViewTest, TheTitleTakesTheWordOfTheLoadedResourceLibrary)
@@ -57,7 +51,7 @@ TEST_F(UartViewTest, TheTitleTakesTheWordOfTheLoadedResourceLibrary)
     Load(BundledChip("STM32F746NG"), "STM32F746NG");
     auto* page = Page_<CUartF7View>(2);
     AfxSetResourceHandle(kept);
-    EXPECT_EQ(Text(Control(page, kGroup)), "Serial3");
+    EXPECT_EQ(Text(Control(page, IDC_GRP_PAGE)), "Serial3");
     DestroyPages(); // before their templates' library goes
     AfxFreeLibrary(translated);
 }
@@ -66,12 +60,12 @@ TEST_F(UartViewTest, TheDescriptionsReadOnlyFields)
 {
     Load(PageData("UARTCHIP.pavin"), "UARTCHIP");
     auto* first = Page_<CUartF7View>(0);
-    EXPECT_EQ(Text(Control(first, kInterruptNumber)), "53");
-    EXPECT_EQ(Text(Control(first, kTxSemaphore)), "ID_TX1");
-    EXPECT_EQ(Text(Control(first, kRxSemaphore)), "ID_RX1");
+    EXPECT_EQ(Text(Control(first, IDC_ED_INTNO)), "53");
+    EXPECT_EQ(Text(Control(first, IDC_ED_TX_SEM)), "ID_TX1");
+    EXPECT_EQ(Text(Control(first, IDC_ED_RX_SEM)), "ID_RX1");
     auto* second = Page_<CUartF7View>(1);
-    EXPECT_EQ(Text(Control(second, kInterruptNumber)), "54");
-    EXPECT_EQ(Text(Control(second, kTxSemaphore)), "") << "a semaphore named TX is not the transmit semaphore";
+    EXPECT_EQ(Text(Control(second, IDC_ED_INTNO)), "54");
+    EXPECT_EQ(Text(Control(second, IDC_ED_TX_SEM)), "") << "a semaphore named TX is not the transmit semaphore";
 }
 
 TEST_F(UartViewTest, AMissingElementOrIsrLeavesTheTemplatesFields)
@@ -80,7 +74,7 @@ TEST_F(UartViewTest, AMissingElementOrIsrLeavesTheTemplatesFields)
     for (int channel : { 3, 4 }) {
         SCOPED_TRACE(channel);
         auto* page = Page_<CUartF7View>(channel);
-        EXPECT_EQ(Text(Control(page, kInterruptNumber)), "");
+        EXPECT_EQ(Text(Control(page, IDC_ED_INTNO)), "");
         page->SaveToConfig();
     }
 }
@@ -95,7 +89,7 @@ TEST_F(UartViewTest, TheLevelIsReadFromTheStartOfItsText)
     } cases[] = { { "12abc", 12 }, { "abc", 0 }, { "", 0 }, { " 300 ", 300 }, { "99999999999", 0 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        Type(Control(page, kLevel), c.text);
+        Type(Control(page, IDC_ED_INTLVL), c.text);
         page->SaveToConfig();
         EXPECT_EQ(Configs().uarts[0].intlvl, c.stored);
     }
@@ -106,7 +100,7 @@ TEST_F(UartViewTest, TheDeviceIdTakesOnlyItsCharacters)
     Load(PageData("UARTCHIP.pavin"), "UARTCHIP");
     Configs().uarts[0].use = true;
     auto* page = Page_<CUartF7View>(0);
-    HWND edit = Control(page, kDeviceId);
+    HWND edit = Control(page, IDC_ED_DEVID);
     Type(edit, "");
     BeepObserver kept = SetBeepObserver(CountBeep);
     s_beeps = 0;
@@ -133,11 +127,11 @@ TEST_F(UartViewTest, OnTheF7PageTheUseDescriptionDecidesTheValueControls)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.channel);
         auto* page = Page_<CUartF7View>(c.channel);
-        EXPECT_TRUE(Checked(Control(page, kUse)));
-        EXPECT_EQ(Enabled(Control(page, kUse)), c.useEnabled);
+        EXPECT_TRUE(Checked(Control(page, IDC_CHK_USE)));
+        EXPECT_EQ(Enabled(Control(page, IDC_CHK_USE)), c.useEnabled);
         for (int id : kValueControls)
             EXPECT_EQ(Enabled(Control(page, id)), c.valuesEnabled) << id;
-        EXPECT_EQ(Enabled(Control(page, kClockSource)), c.valuesEnabled);
+        EXPECT_EQ(Enabled(Control(page, IDC_CMB_USARTSEL)), c.valuesEnabled);
     }
 }
 
@@ -152,9 +146,9 @@ TEST_F(UartViewTest, ChipsBarringUsart3To5DisableTheirUseOnTheBasePage)
             SCOPED_TRACE(channel);
             auto* page = Page_<CUartView>(channel);
             const bool barred = chip == 411 && channel >= 2;
-            EXPECT_EQ(Enabled(Control(page, kUse)), !barred);
-            EXPECT_EQ(Enabled(Control(page, kLevel)), !barred);
-            EXPECT_EQ(Control(page, kClockSource), nullptr);
+            EXPECT_EQ(Enabled(Control(page, IDC_CHK_USE)), !barred);
+            EXPECT_EQ(Enabled(Control(page, IDC_ED_INTLVL)), !barred);
+            EXPECT_EQ(Control(page, IDC_CMB_USARTSEL), nullptr);
             page->SaveToConfig();
             EXPECT_TRUE(Configs().uarts[static_cast<std::size_t>(channel)].use) << "a barred check is saved as set";
         }
@@ -166,12 +160,12 @@ TEST_F(UartViewTest, AClockSourceMatchingNoItemKeepsTheDescriptionsItem)
     Load(PageData("UARTCHIP.pavin"), "UARTCHIP");
     Configs().uarts[0].usartsel = 7;
     auto* page = Page_<CUartF7View>(0);
-    EXPECT_EQ(Selection(Control(page, kClockSource)), 1);
+    EXPECT_EQ(Selection(Control(page, IDC_CMB_USARTSEL)), 1);
     page->SaveToConfig();
     EXPECT_EQ(Configs().uarts[0].usartsel, 1);
     Configs().uarts[0].usartsel = 2;
     Activate(0);
-    EXPECT_EQ(Selection(Control(page, kClockSource)), 2);
+    EXPECT_EQ(Selection(Control(page, IDC_CMB_USARTSEL)), 2);
 }
 
 TEST_F(UartViewTest, AStoreWithoutAClockSourceKeepsTheRecords)
@@ -179,7 +173,7 @@ TEST_F(UartViewTest, AStoreWithoutAClockSourceKeepsTheRecords)
     Load(PageData("UARTCHIP.pavin"), "UARTCHIP");
     Configs().uarts[1].usartsel = 3;
     auto* page = Page_<CUartF7View>(1); // no clock-source description: an empty list
-    EXPECT_EQ(Selection(Control(page, kClockSource)), -1);
+    EXPECT_EQ(Selection(Control(page, IDC_CMB_USARTSEL)), -1);
     page->SaveToConfig();
     EXPECT_EQ(Configs().uarts[1].usartsel, 3);
 }
@@ -189,18 +183,18 @@ TEST_F(UartViewTest, AClickAnnouncesAtOnceWhileTheRecordWaitsForTheStore)
     Load(PageData("UARTCHIP.pavin"), "UARTCHIP");
     auto* page = Page_<CUartF7View>(0);
     messages.clear();
-    Click(Control(page, kUse));
+    Click(Control(page, IDC_CHK_USE));
     ASSERT_EQ(messages.size(), 3u); // two semaphores, one ISR
     for (const auto& message : messages)
         EXPECT_EQ(message.message, HostMsgAddKernelObject);
     EXPECT_FALSE(Configs().uarts[0].use);
-    EXPECT_TRUE(Enabled(Control(page, kLevel)));
+    EXPECT_TRUE(Enabled(Control(page, IDC_ED_INTLVL)));
     messages.clear();
     Activate(0); // again before a store: announced from the record
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0].message, HostMsgRemoveKernelObject);
-    EXPECT_FALSE(Checked(Control(page, kUse)));
-    Click(Control(page, kUse));
+    EXPECT_FALSE(Checked(Control(page, IDC_CHK_USE)));
+    Click(Control(page, IDC_CHK_USE));
     page->SaveToConfig();
     EXPECT_TRUE(Configs().uarts[0].use);
 }
@@ -210,10 +204,10 @@ TEST_F(UartViewTest, TheFlowControlAndTheDefaultDeviceId)
     Load(PageData("UARTCHIP.pavin"), "UARTCHIP");
     Configs().uarts[1].deviceId = "";
     auto* page = Page_<CUartF7View>(1);
-    EXPECT_EQ(Text(Control(page, kDeviceId)), "") << "the record's id replaces DID_USART2";
+    EXPECT_EQ(Text(Control(page, IDC_ED_DEVID)), "") << "the record's id replaces DID_USART2";
     page->SetupFromDescription();
-    EXPECT_EQ(Text(Control(page, kDeviceId)), "DID_USART2");
+    EXPECT_EQ(Text(Control(page, IDC_ED_DEVID)), "DID_USART2");
     Configs().uarts[0].hardflow = false;
     auto* first = Page_<CUartF7View>(0);
-    EXPECT_FALSE(Checked(Control(first, kHardflow)));
+    EXPECT_FALSE(Checked(Control(first, IDC_CHK_HARDFLOW)));
 }

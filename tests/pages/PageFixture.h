@@ -60,7 +60,7 @@ public:
                 Kernel::Image::ReadText(reinterpret_cast<const void*>(lParam), Kernel::Image::Base::kName) });
         // A parameter set: its value in record, its name in name.
         if (const auto* query = reinterpret_cast<const ParamQuery*>(lParam);
-            message == HostMsgGetParam && query && query->operation == 1)
+            message == HostMsgGetParam && query && query->operation == ParamOperationSet)
             m_messages.push_back({ message, wParam, static_cast<LPARAM>(query->value), query->name });
         return 0;
     }

@@ -35,7 +35,7 @@ public:
             std::memset(reinterpret_cast<char*>(value), fillingAnswers[key], kParamTextLimit); // no zero
             return 1;
         }
-        if (valueType == 1) {
+        if (valueType == ParamValueText) {
             auto text = texts.find(key);
             if (text == texts.end())
                 return 0;

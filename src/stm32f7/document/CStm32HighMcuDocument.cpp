@@ -1,6 +1,7 @@
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
 #include "platform/MessageBox.h"
+#include "resources/ResourceIds.h"
 #include "stm32f7/document/LogLine.h"
 #include "stm32f7/document/Validation.h"
 #include "util/FileCopy.h"
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr WORD kJapanese = 1041;
-constexpr UINT kTraceItemString = 111;
-constexpr UINT kLossySaveString = 138; // why a save that would drop sections of the project is refused
 
 bool IsSameFile(const std::string& first, const std::string& second)
 {
@@ -82,7 +81,7 @@ bool CStm32HighMcuDocument::KeepsTheProjectSections() const
     const std::vector<std::string> sections = m_configs.UnwritableSections();
     if (sections.empty())
         return true;
-    std::string text = m_host->LoadResourceString(kLossySaveString);
+    std::string text = m_host->LoadResourceString(IDS_LOSSY_SAVE);
     for (std::size_t index = 0; index < sections.size(); ++index)
         text += (index == 0 ? " " : ", ") + sections[index];
     MessageBox(nullptr, text.c_str(), nullptr, MB_ICONERROR);
@@ -150,7 +149,7 @@ void CStm32HighMcuDocument::UpdateMemUsage()
             + static_cast<std::int64_t>(description.GetValue("CFG_OBJSZ_LOG_UNIT")) * trace.cnt;
         size = static_cast<std::int32_t>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));
     }
-    m_memUsage.SetItem(m_host->LoadResourceString(kTraceItemString), size);
+    m_memUsage.SetItem(m_host->LoadResourceString(IDS_TRACE_BUFFER), size);
 }
 
 int CStm32HighMcuDocument::CpuId() const { return m_host->CpuId(); }

@@ -2,6 +2,7 @@
 // drivers, and copies the files they list into the output directory, logging every step.
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
+#include "resources/ResourceIds.h"
 #include "script/CKOVAScriptEngine.h"
 #include "stm32f7/description/CPavinCryp.h"
 #include "stm32f7/document/LogLine.h"
@@ -12,16 +13,13 @@
 
 namespace {
 
-constexpr UINT kSucceededString = 121;
-constexpr UINT kFailedString = 122;
-
 // The information line of one step and, after a failure, the error line with its reason.
 class StepLog {
 public:
     StepLog(LogCallback log, const DocumentHost& host)
         : m_log(log)
-        , m_succeeded(host.LoadResourceString(kSucceededString))
-        , m_failed(host.LoadResourceString(kFailedString))
+        , m_succeeded(host.LoadResourceString(IDS_SUCCEEDED))
+        , m_failed(host.LoadResourceString(IDS_FAILED))
     {
     }
 

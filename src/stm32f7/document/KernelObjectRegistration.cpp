@@ -117,8 +117,7 @@ void CStm32HighMcuDocument::SendNetBufCount()
     }
     const auto count = static_cast<std::int32_t>(std::clamp<std::int64_t>(
         sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-    // A set: the value word is the count itself.
-    ParamQuery query { "CFG_ZORB4_NETBUF_CNT_ADD", 0, 0, 1, static_cast<ParamWord>(static_cast<std::intptr_t>(count)),
-        nullptr };
-    m_host->SendHostMessage(HostMsgGetParam, 4, reinterpret_cast<LPARAM>(&query));
+    ParamQuery query { "CFG_ZORB4_NETBUF_CNT_ADD", ParamValueInteger, 0, ParamOperationSet,
+        static_cast<ParamWord>(static_cast<std::intptr_t>(count)), nullptr };
+    m_host->SendHostMessage(HostMsgGetParam, ParamTargetNetStack, reinterpret_cast<LPARAM>(&query));
 }

@@ -33,7 +33,7 @@ bool ParamAnswer::Count(std::size_t count) const
 bool ParamAnswer::Text(std::string_view text) const
 {
     void* place = Place();
-    if (!place || m_valueType != 1)
+    if (!place || m_valueType != ParamValueText)
         return false;
     const std::size_t length = Cp932CutLength(text, kTextLimit);
     char* buffer = static_cast<char*>(place);

@@ -1,6 +1,6 @@
 // ParamAnswer: where a parameter provider writes its answer: the query's value word, with the value
-// type and the operation that say what may be written through it. Only a query (operation 0) has
-// a place to answer into; a set's value word is the new value, never an address.
+// type and the operation that say what may be written through it. Only a query (ParamOperationQuery)
+// has a place to answer into; a set's value word is the new value, never an address.
 #pragma once
 
 #include "hostapi/HostRecords.h"
@@ -17,8 +17,8 @@ public:
 
     ParamAnswer(std::int32_t valueType, std::int32_t operation, ParamWord value);
 
-    bool IsQuery() const { return m_operation == 0; }
-    bool IsSet() const { return m_operation == 1; }
+    bool IsQuery() const { return m_operation == ParamOperationQuery; }
+    bool IsSet() const { return m_operation == ParamOperationSet; }
     // The new value of a set.
     ParamWord Value() const { return m_value; }
 
@@ -29,7 +29,7 @@ public:
     bool Flag(bool value) const { return Integer(value ? 1 : 0); }
     bool Count(std::size_t count) const; // a count past the integer's range as its largest value
     bool Frequency(std::uint64_t hertz) const { return Unsigned(static_cast<std::uint32_t>(hertz)); }
-    // Only a text query (value type 1) takes a text: the text, cut to kTextLimit bytes without
+    // Only a text query (ParamValueText) takes a text: the text, cut to kTextLimit bytes without
     // splitting a double-byte character, and its zero.
     bool Text(std::string_view text) const;
 

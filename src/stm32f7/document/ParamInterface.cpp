@@ -10,10 +10,6 @@
 
 namespace {
 
-// The host's targets of a parameter query.
-constexpr WPARAM kKernelTarget = 1;
-constexpr WPARAM kNetStackTarget = 4;
-
 // The name of a net-stack subject, which need not end within its field.
 std::string_view SubjectName(const NetStackSubject& subject)
 {
@@ -49,9 +45,9 @@ int CStm32HighMcuDocument::GetParam(const char* name, std::int32_t valueType, st
     // The host may know the name from the kernel or the network stack. A set stays a set, so that
     // the host never writes through its value.
     ParamQuery query { name, valueType, index, operation, value, m_host->HostConnection() };
-    LRESULT result = m_host->SendHostMessage(HostMsgGetParam, kKernelTarget, reinterpret_cast<LPARAM>(&query));
+    LRESULT result = m_host->SendHostMessage(HostMsgGetParam, ParamTargetKernel, reinterpret_cast<LPARAM>(&query));
     if (result == 0)
-        result = m_host->SendHostMessage(HostMsgGetParam, kNetStackTarget, reinterpret_cast<LPARAM>(&query));
+        result = m_host->SendHostMessage(HostMsgGetParam, ParamTargetNetStack, reinterpret_cast<LPARAM>(&query));
     return static_cast<int>(result);
 }
 
@@ -65,18 +61,19 @@ int CStm32HighMcuDocument::PeriphRequest(PeriphQuery* query)
         return HandleNetStackRequest(*query, static_cast<const NetStackSubject*>(query->subject));
     PeriphQuery forwarded = *query;
     forwarded.requester = m_host->HostConnection();
-    return static_cast<int>(m_host->SendHostMessage(HostMsgPeriphRequest, 1, reinterpret_cast<LPARAM>(&forwarded)));
+    return static_cast<int>(
+        m_host->SendHostMessage(HostMsgPeriphRequest, kPeriphRequestTarget, reinterpret_cast<LPARAM>(&forwarded)));
 }
 
 int CStm32HighMcuDocument::HandlePeriphControl(const PeriphQuery& query, const char* key)
 {
     if (!key)
         return 0;
-    if (query.operation == 0) {
-        const ParamAnswer answer(0, query.operation, query.value);
+    if (query.operation == ParamOperationQuery) {
+        const ParamAnswer answer(ParamValueInteger, query.operation, query.value);
         return answer.Integer(m_settings.GetPeripheralCount(key)) ? 1 : 0;
     }
-    if (query.operation != 1)
+    if (query.operation != ParamOperationSet)
         return 0;
     const bool use = query.value != 0;
     if (EqualsIgnoringCase(key, "ether")) {
@@ -101,7 +98,7 @@ int CStm32HighMcuDocument::HandleNetStackRequest(const PeriphQuery& query, const
 {
     if (!subject || !EqualsIgnoringCase(SubjectName(*subject), "HASH_MPF"))
         return 0;
-    if (query.operation == 1)
+    if (query.operation == ParamOperationSet)
         ResizeHashMemPool(subject->factor);
     return 1;
 }
@@ -109,8 +106,8 @@ int CStm32HighMcuDocument::HandleNetStackRequest(const PeriphQuery& query, const
 bool CStm32HighMcuDocument::AskNetStack(const char* name)
 {
     std::int32_t answer = 0;
-    ParamQuery query { name, 0, 0, 0, reinterpret_cast<ParamWord>(&answer), nullptr };
-    m_host->SendHostMessage(HostMsgGetParam, kNetStackTarget, reinterpret_cast<LPARAM>(&query));
+    ParamQuery query { name, ParamValueInteger, 0, ParamOperationQuery, reinterpret_cast<ParamWord>(&answer), nullptr };
+    m_host->SendHostMessage(HostMsgGetParam, ParamTargetNetStack, reinterpret_cast<LPARAM>(&query));
     return answer == 1;
 }
 
@@ -123,7 +120,8 @@ bool CStm32HighMcuDocument::IsNetStackSnmpUsed() { return AskNetStack("CFG_ZORB4
 std::int32_t CStm32HighMcuDocument::KernelMaskLevel()
 {
     std::int32_t level = 0;
-    ParamQuery query { "CFG_KNLMSKLVL", 0, 0, 0, reinterpret_cast<ParamWord>(&level), nullptr };
-    m_host->SendHostMessage(HostMsgGetParam, kKernelTarget, reinterpret_cast<LPARAM>(&query));
+    ParamQuery query { "CFG_KNLMSKLVL", ParamValueInteger, 0, ParamOperationQuery, reinterpret_cast<ParamWord>(&level),
+        nullptr };
+    m_host->SendHostMessage(HostMsgGetParam, ParamTargetKernel, reinterpret_cast<LPARAM>(&query));
     return level;
 }

@@ -1,5 +1,6 @@
 #include "stm32f7/document/Validation.h"
 
+#include "resources/ResourceIds.h"
 #include "stm32f7/description/CStm32HighMcuSettings.h"
 #include "stm32f7/model/CStm32HighMcuConfigs.h"
 
@@ -8,22 +9,6 @@
 #include <optional>
 
 namespace {
-
-constexpr UINT kLevelOutOfRange = 114;
-constexpr UINT kEmptyDeviceId = 115;
-constexpr UINT kFlowLevelsNotFalling = 116;
-constexpr UINT kLevelAboveKernel = 117;
-constexpr UINT kSysclkTooHigh = 123;
-constexpr UINT kHclkTooHigh = 124;
-constexpr UINT kPclk1TooHigh = 125;
-constexpr UINT kPclk2TooHigh = 126;
-constexpr UINT kPllInputOutOfRange = 127;
-constexpr UINT kPllOutputOutOfRange = 128;
-constexpr UINT kPll48ckTooHigh = 129;
-constexpr UINT kPllNotEnabled = 130;
-constexpr UINT kEthernetHclkTooLow = 131;
-constexpr UINT kMco1TooHigh = 132;
-constexpr UINT kMco2TooHigh = 135;
 
 constexpr std::uint64_t kEthernetMinimumHclk = 25000000;
 constexpr std::uint64_t kMcoMaximum = 100000000;
@@ -61,9 +46,9 @@ LevelRange AllowedLevels(std::int32_t priorityBits)
 template <typename Level> std::optional<UINT> LevelProblem(Level level, LevelRange range, Level kernelMaskLevel)
 {
     if (level < static_cast<Level>(range.lower) || level > static_cast<Level>(range.upper))
-        return kLevelOutOfRange;
+        return IDS_LEVEL_OUT_OF_RANGE;
     if (level <= kernelMaskLevel)
-        return kLevelAboveKernel;
+        return IDS_LEVEL_ABOVE_KERNEL;
     return std::nullopt;
 }
 
@@ -136,10 +121,10 @@ std::vector<std::string> ValidateConfiguration(const CStm32HighMcuSettings& desc
     std::size_t index = 0;
     if (FirstUsed(
             configs.uarts, [](const CUart& uart) { return uart.deviceId.empty(); }, index))
-        messages.push_back(UartPrefix(index) + text(kEmptyDeviceId));
+        messages.push_back(UartPrefix(index) + text(IDS_EMPTY_DEVICE_ID));
     const auto notFalling = [](const CUart& uart) { return uart.rxbufsz <= uart.xoff || uart.xoff <= uart.xon; };
     if (FirstUsed(configs.uarts, notFalling, index))
-        messages.push_back(UartPrefix(index) + text(kFlowLevelsNotFalling));
+        messages.push_back(UartPrefix(index) + text(IDS_FLOW_LEVELS_NOT_FALLING));
 
     ValidateClockTree(description, configs, messages, text);
     return messages;
@@ -172,28 +157,28 @@ void ValidateClockTree(const CStm32HighMcuSettings& description, CStm32HighMcuCo
     };
 
     static const ClockLimit kBusLimits[] = {
-        { "CFG_STM32F_CLOCK_SYSCLK", &CClock::sysclk, kSysclkTooHigh },
-        { "CFG_STM32F_CLOCK_HCLK", &CClock::hclk, kHclkTooHigh },
-        { "CFG_STM32F_CLOCK_PCLK1", &CClock::pclk1, kPclk1TooHigh },
-        { "CFG_STM32F_CLOCK_PCLK2", &CClock::pclk2, kPclk2TooHigh },
+        { "CFG_STM32F_CLOCK_SYSCLK", &CClock::sysclk, IDS_SYSCLK_TOO_HIGH },
+        { "CFG_STM32F_CLOCK_HCLK", &CClock::hclk, IDS_HCLK_TOO_HIGH },
+        { "CFG_STM32F_CLOCK_PCLK1", &CClock::pclk1, IDS_PCLK1_TOO_HIGH },
+        { "CFG_STM32F_CLOCK_PCLK2", &CClock::pclk2, IDS_PCLK2_TOO_HIGH },
     };
     for (const ClockLimit& limit : kBusLimits)
         checkUpper(limit);
     if (clock.pllon == 1) {
-        checkBoth({ "CFG_STM32F_CLOCK_PLLIN", &CClock::pllInput, kPllInputOutOfRange });
-        checkBoth({ "CFG_STM32F_CLOCK_PLLOUT", &CClock::pllOutput, kPllOutputOutOfRange });
-        checkUpper({ "CFG_STM32F_CLOCK_PLL48CK", &CClock::pll48ck, kPll48ckTooHigh });
+        checkBoth({ "CFG_STM32F_CLOCK_PLLIN", &CClock::pllInput, IDS_PLL_INPUT_OUT_OF_RANGE });
+        checkBoth({ "CFG_STM32F_CLOCK_PLLOUT", &CClock::pllOutput, IDS_PLL_OUTPUT_OUT_OF_RANGE });
+        checkUpper({ "CFG_STM32F_CLOCK_PLL48CK", &CClock::pll48ck, IDS_PLL48CK_TOO_HIGH });
     }
     if (clock.sw == kSystemClockPll && clock.pllon == 0)
-        messages.push_back(text(kPllNotEnabled));
+        messages.push_back(text(IDS_PLL_NOT_ENABLED));
 
     if (configs.ethernets.empty() || !configs.ethernets.front().use)
         return;
     const CEthernet& first = configs.ethernets.front();
     if (clock.hclk < kEthernetMinimumHclk)
-        messages.push_back(text(kEthernetHclkTooLow));
+        messages.push_back(text(IDS_ETHERNET_HCLK_TOO_LOW));
     if (first.clksrc == kClockSourceMco1 && first.mco1Output > kMcoMaximum)
-        messages.push_back(text(kMco1TooHigh));
+        messages.push_back(text(IDS_MCO1_TOO_HIGH));
     if (first.clksrc == kClockSourceMco2 && first.mco2Output > kMcoMaximum)
-        messages.push_back(text(kMco2TooHigh));
+        messages.push_back(text(IDS_MCO2_TOO_HIGH));
 }

@@ -101,12 +101,13 @@ private:
         m_state.queries.push_back(query);
         // A query's value is an address; a set's is the value.
         m_state.lines.push_back("ask " + std::to_string(target) + " " + query.name
-            + (query.operation == 0 ? std::string()
-                                    : " set " + std::to_string(static_cast<std::int32_t>(query.value))));
+            + (query.operation == ParamOperationQuery
+                    ? std::string()
+                    : " set " + std::to_string(static_cast<std::int32_t>(query.value))));
         auto answer = m_state.answers.find({ target, query.name });
-        if (answer == m_state.answers.end() || query.operation != 0 || !query.value)
+        if (answer == m_state.answers.end() || query.operation != ParamOperationQuery || !query.value)
             return 0;
-        if (query.valueType == 1) {
+        if (query.valueType == ParamValueText) {
             std::strcpy(reinterpret_cast<char*>(query.value), answer->second.c_str());
         } else {
             const std::int32_t number = std::stoi(answer->second);
