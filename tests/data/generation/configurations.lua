@@ -412,6 +412,18 @@ do
         params = p,
         expect_error = { ["tq6_vector.c"] = "the handler of exception 3, 'tq6_default_handler', is a name the vector table uses itself" },
     }
+    -- A frequency past 2^31 in a message, which %d would give as a negative number on i386.
+    p = defaults("STM32F746NG", false)
+    p.CFG_STM32F_CLOCK_HSE = s32(4294967295)
+    p.CFG_STM32F_CLOCK_HSEBYP = 1
+    p.CFG_STM32F_CLOCK_PLLON = 0
+    p.CFG_STM32F_CLOCK_SW = 1
+    local hse = "HSE 4294967295 Hz is outside 1000000-50000000 Hz, the range of an external clock in bypass"
+    configurations["fault-hse-4294967295Hz"] = {
+        chip = "STM32F746NG",
+        params = p,
+        expect_error = { ["tq6_cpu_cfg.h"] = hse, ["tq6_cpu_cfg.c"] = hse, ["ddr_m_systick_cfg.c"] = hse },
+    }
     p = defaults("STM32F746NG", false)
     p.CFG_STM32F_CLOCK_VOLTAGE = 3
     configurations["fault-voltage"] = {
