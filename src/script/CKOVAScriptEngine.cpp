@@ -11,12 +11,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 namespace {
+
+// Instructions between two calls of the count hook: often enough to stop a runaway at once, rarely enough to cost
+// nothing.
+constexpr int kHookInterval = 1000;
+
+// The registry key under which the state finds its engine's instruction budget.
+char s_budgetKey;
 
 // What the protected opening needs; plain data, as the opening may leave by longjmp.
 struct OpenRequest {
     CKOVApDocument* document;
+    void* instructions;
 };
 
 void OpenLibrary(lua_State* state, lua_CFunction open, const char* name)
@@ -51,6 +60,9 @@ int OpenAll(lua_State* state)
     lua_call(state, 1, 1);
     lua_setglobal(state, "lfs");
     RegisterScriptFunctions(state, *request->document);
+    lua_pushlightuserdata(state, &s_budgetKey);
+    lua_pushlightuserdata(state, request->instructions);
+    lua_rawset(state, LUA_REGISTRYINDEX);
     return 0;
 }
 
@@ -113,10 +125,11 @@ private:
 
 } // namespace
 
-CKOVAScriptEngine::CKOVAScriptEngine(CKOVApDocument& document, std::size_t memoryLimit)
+CKOVAScriptEngine::CKOVAScriptEngine(CKOVApDocument& document, std::size_t memoryLimit, std::uint64_t instructionBudget)
     : m_document(&document)
 {
     m_budget.limit = memoryLimit;
+    m_instructions.limit = instructionBudget;
 }
 
 CKOVAScriptEngine::~CKOVAScriptEngine()
@@ -142,6 +155,21 @@ void* CKOVAScriptEngine::Allocate(void* budget, void* block, std::size_t oldSize
     return resized;
 }
 
+void CKOVAScriptEngine::CountInstructions(lua_State* state, lua_Debug*)
+{
+    lua_pushlightuserdata(state, &s_budgetKey);
+    lua_rawget(state, LUA_REGISTRYINDEX);
+    auto* budget = static_cast<InstructionBudget*>(lua_touserdata(state, -1));
+    lua_pop(state, 1);
+    budget->used += kHookInterval;
+    if (budget->used <= budget->limit)
+        return;
+    // From now on every instruction fails, so that a script that catches the error cannot run on.
+    lua_sethook(state, CountInstructions, LUA_MASKCOUNT, 1);
+    lua_pushstring(state, budget->message.c_str());
+    lua_error(state);
+}
+
 void CKOVAScriptEngine::Initialize()
 {
     if (m_state)
@@ -152,7 +180,7 @@ void CKOVAScriptEngine::Initialize()
         m_initializeError = "cannot create the Lua state: not enough memory";
         return;
     }
-    OpenRequest request { m_document };
+    OpenRequest request { m_document, &m_instructions };
     if (lua_cpcall(m_state, OpenAll, &request) != 0) {
         m_initializeError = "cannot open the Lua libraries: " + ErrorText(m_state);
         lua_close(m_state);
@@ -181,6 +209,10 @@ bool CKOVAScriptEngine::RunScript(
             return false;
         }
         StackHeight height(state);
+        engine.m_instructions.used = 0;
+        engine.m_instructions.message = scriptPath + ": stopped after " + std::to_string(engine.m_instructions.limit)
+            + " Lua instructions, far more than generation needs; the script does not seem to end";
+        lua_sethook(state, CountInstructions, LUA_MASKCOUNT, kHookInterval);
         RunRequest request { engine.m_scriptPath.c_str() };
         if (lua_cpcall(state, LoadAndCall, &request) == 0)
             return true;

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
+struct lua_Debug;
 struct lua_State;
 class CKOVApDocument;
 
@@ -14,9 +16,13 @@ public:
     // More than any generation script needs, and little enough that a runaway script cannot exhaust the
     // host's 32-bit address space.
     static constexpr std::size_t kDefaultMemoryLimit = 256u << 20;
+    // Lua instructions one script may run: hundreds of times what the bundled scripts run together (under 200 000),
+    // and few enough that a script that never ends is stopped within a second or two.
+    static constexpr std::uint64_t kDefaultInstructionBudget = 100'000'000;
 
     // The document, which the script functions ask for parameters, must outlive the engine.
-    explicit CKOVAScriptEngine(CKOVApDocument& document, std::size_t memoryLimit = kDefaultMemoryLimit);
+    explicit CKOVAScriptEngine(CKOVApDocument& document, std::size_t memoryLimit = kDefaultMemoryLimit,
+        std::uint64_t instructionBudget = kDefaultInstructionBudget);
     CKOVAScriptEngine(const CKOVAScriptEngine&) = delete;
     CKOVAScriptEngine& operator=(const CKOVAScriptEngine&) = delete;
     virtual ~CKOVAScriptEngine();
@@ -27,7 +33,8 @@ public:
 
     // Runs the script file with the output file that KOVAGetOutputFile gives it. False with the error value
     // as text (the file, line and message of a syntax or run-time error; empty for a value that is neither
-    // a string nor a number) when the script cannot be loaded or fails. The stack is left as it was found.
+    // a string nor a number) when the script cannot be loaded or fails. A script that runs past the instruction
+    // budget fails with a message that names it. The stack is left as it was found.
     static bool RunScript(
         const std::string& scriptPath, CKOVAScriptEngine& engine, const std::string& outputFile, std::string& error);
 
@@ -38,7 +45,16 @@ private:
         std::size_t used = 0;
     };
 
+    // What the running script may still run, and the message that stops it when it runs out.
+    struct InstructionBudget {
+        std::uint64_t limit = 0;
+        std::uint64_t used = 0;
+        std::string message;
+    };
+
     static void* Allocate(void* budget, void* block, std::size_t oldSize, std::size_t newSize);
+    // The count hook: charges the instructions run since its last call and stops a script past its budget.
+    static void CountInstructions(lua_State* state, lua_Debug* debug);
     // Lua 5.1 collects only as it allocates, so a script that failed for want of memory would leave the
     // state too full for the next one: a full collection, given room for its own call, frees its garbage.
     void CollectAfterFailure();
@@ -47,5 +63,6 @@ private:
     lua_State* m_state = nullptr;
     CKOVApDocument* m_document;
     MemoryBudget m_budget;
+    InstructionBudget m_instructions;
     std::string m_initializeError;
 };

@@ -2,6 +2,7 @@
 
 #include "documentapi/CKOVApDocument.h"
 #include "hostapi/HostRecords.h"
+#include "util/FileContents.h"
 
 #include <lua.hpp>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <string_view>
 
 // Lua leaves these functions by longjmp, which skips destructors: each one checks its arguments before any
 // C++ object exists, does its C++ work in an inner scope that catches every exception, and raises an error
@@ -22,10 +24,10 @@ constexpr std::size_t kParamBufferSize = 256;
 std::string s_outputFile;
 char s_paramBuffer[kParamBufferSize];
 
-// A message of a failed document call, kept where no destructor is needed.
+// A message of a failed call, kept where no destructor is needed: room for a path and the system's reason.
 struct Failure {
     bool failed = false;
-    char message[256] = {};
+    char message[4352] = {};
 
     void Set(const char* text)
     {
@@ -41,11 +43,11 @@ void CheckArgumentCount(lua_State* state, int expected)
         luaL_argerror(state, expected + 1, lua_pushfstring(state, "%d arguments expected, got %d", expected, count));
 }
 
-const char* CheckName(lua_State* state)
+const char* CheckText(lua_State* state, int argument, std::size_t* length = nullptr)
 {
-    if (lua_type(state, 1) != LUA_TSTRING) // a number would convert; a name must be a text
-        luaL_typerror(state, 1, lua_typename(state, LUA_TSTRING));
-    return lua_tostring(state, 1);
+    if (lua_type(state, argument) != LUA_TSTRING) // a number would convert; a name or a text must be a text
+        luaL_typerror(state, argument, lua_typename(state, LUA_TSTRING));
+    return lua_tolstring(state, argument, length);
 }
 
 std::int32_t CheckIndex(lua_State* state)
@@ -86,7 +88,7 @@ int GetOutputFile(lua_State* state)
 int GetParamString(lua_State* state)
 {
     CheckArgumentCount(state, 2);
-    const char* name = CheckName(state);
+    const char* name = CheckText(state, 1);
     const std::int32_t index = CheckIndex(state);
     Failure failure;
     std::memset(s_paramBuffer, 0, sizeof s_paramBuffer); // an earlier answer must not show through
@@ -105,7 +107,7 @@ int GetParamString(lua_State* state)
 int GetParamInteger(lua_State* state)
 {
     CheckArgumentCount(state, 2);
-    const char* name = CheckName(state);
+    const char* name = CheckText(state, 1);
     const std::int32_t index = CheckIndex(state);
     Failure failure;
     std::int32_t value = 0; // an unanswered parameter gives 0
@@ -114,6 +116,30 @@ int GetParamInteger(lua_State* state)
         return luaL_error(state, "KOVAGetParamInteger: %s", failure.message);
     lua_pushnumber(state, static_cast<lua_Number>(value));
     return 1;
+}
+
+// The error is raised with the bare reason, as a failed copy of generation reports it.
+int WriteFile(lua_State* state)
+{
+    CheckArgumentCount(state, 2);
+    const char* path = CheckText(state, 1);
+    std::size_t length = 0;
+    const char* text = CheckText(state, 2, &length);
+    Failure failure;
+    try {
+        const FileReplaceResult result = ReplaceFileContents(path, std::string_view(text, length));
+        if (!result)
+            failure.Set(result.message.c_str());
+    } catch (const std::exception& exception) {
+        failure.Set(exception.what());
+    } catch (...) {
+        failure.Set("unknown exception");
+    }
+    if (failure.failed) {
+        lua_pushstring(state, failure.message);
+        return lua_error(state);
+    }
+    return 0;
 }
 
 void Register(lua_State* state, CKOVApDocument& document, const char* name, lua_CFunction function)
@@ -132,4 +158,5 @@ void RegisterScriptFunctions(lua_State* state, CKOVApDocument& document)
     Register(state, document, "KOVAGetOutputFile", GetOutputFile);
     Register(state, document, "KOVAGetParamString", GetParamString);
     Register(state, document, "KOVAGetParamInteger", GetParamInteger);
+    Register(state, document, "KOVAWriteFile", WriteFile);
 }

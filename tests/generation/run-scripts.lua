@@ -6,9 +6,12 @@
 -- usage: lua5.1 run-scripts.lua DATA_DIR CONFIGURATIONS_FILE CONFIGURATION OUTPUT_DIR
 -- Exit status 0 when every script ran and every expectation of the configuration held.
 --
+-- A configuration with cases instead of parameters is a table of configurations: each runs as one, into a
+-- directory of its name below the output directory.
+--
 -- Run inside the plug-in's script engine (RunScriptsInEngine), the harness takes its arguments from the
--- environment and keeps the engine's bit library and parameter functions, which ask a document that
--- answers from the same table.
+-- environment and keeps the engine's bit library, parameter functions and writer; the parameter functions
+-- ask a document that answers from the same table.
 local here = string.match(debug.getinfo(1, "S").source, "^@(.*[/\\])") or "./"
 local in_engine = KOVAGetParamInteger ~= nil
 if not bit then
@@ -33,6 +36,7 @@ if not configuration then
     os.exit(2)
 end
 local values = configuration.params
+local base_dir = output_dir
 
 local function read_file(path)
     local file = io.open(path, "rb")
@@ -97,6 +101,12 @@ else
             end
             return value
         end,
+        -- The plug-in's safe writer in the plain interpreter: every result checked, a failure an error.
+        KOVAWriteFile = function(path, text)
+            local file = assert(io.open(path, "wb"))
+            assert(file:write(text))
+            assert(file:close())
+        end,
     }
 end
 functions.KOVAGetOutputFile = function()
@@ -109,7 +119,6 @@ end
 
 -- The parts of the descriptions that name files: the text between an element's tags.
 local cfg_dir = data_dir .. "/cfg/STM32F7"
-local chip_text = assert(read_file(cfg_dir .. "/" .. configuration.chip .. ".pavin"), "no chip description")
 local function section(text, open_tag, close_tag)
     local start = string.find(text, open_tag, 1, true)
     if not start then
@@ -134,7 +143,11 @@ local function driver(text)
 end
 
 local failures = 0
+local case_name = nil
 local function fail(message)
+    if case_name then
+        message = case_name .. ": " .. message
+    end
     io.stderr:write(message, "\n")
     failures = failures + 1
 end
@@ -191,68 +204,83 @@ local function used(name_, index)
     return type(value) == "number" and value ~= 0
 end
 
--- The lists in generation's order.
-local source_generation = section(chip_text, "<SourceGeneration>", "</SourceGeneration>")
-run_scripts(files(source_generation, "ScriptFiles"))
-copy_files(files(source_generation, "CopyFiles"))
-if configuration.board then
-    copy_files(files(section(chip_text, '<target name="' .. configuration.board .. '">', "</target>"), "CopyFiles"))
-end
-local chip_element = string.gsub(section(chip_text, "<chip ", "</chip>"), "<target.-</target>", "")
-run_scripts(files(chip_element, "ScriptFiles"))
-if used("CFG_SYSTICK_USE") then
-    run_driver(driver(section(chip_text, '<Other name="Systick">', "</Other>")))
-end
-local any_uart = false
-for index = 0, (lookup("CFG_STM32F_UART_COUNT", 0) or 0) - 1 do
-    any_uart = any_uart or used("CFG_STM32F_UART_USE", index)
-end
-if any_uart then
-    run_driver(driver(section(chip_text, '<Category name="USART-COMMON">', "</Category>")))
-end
-local ethernet_text = read_file(cfg_dir .. "/Ethernet.pavin")
-for index = 0, (lookup("CFG_PERIPH_ETHER", 0) or 0) - 1 do
-    if used("CFG_STM32F_ETHER_USE", index) then
-        run_driver(driver(section(ethernet_text, '<Category name="Ethernet' .. index .. '">', "</Category>")))
+-- Generation of the configuration into the output directory, then its expectations.
+local function generate()
+    -- The lists in generation's order.
+    local chip_text = assert(read_file(cfg_dir .. "/" .. configuration.chip .. ".pavin"), "no chip description")
+    local source_generation = section(chip_text, "<SourceGeneration>", "</SourceGeneration>")
+    run_scripts(files(source_generation, "ScriptFiles"))
+    copy_files(files(source_generation, "CopyFiles"))
+    if configuration.board then
+        copy_files(files(section(chip_text, '<target name="' .. configuration.board .. '">', "</target>"), "CopyFiles"))
     end
-end
-if used("CFG_STM32F_DSPLOG_USE") then
-    run_driver(driver(read_file(cfg_dir .. "/DispatchTrace.pavin")))
-end
-if configuration.cryp_loaded then
-    local crypto_text = read_file(cfg_dir .. "/Cryptographic.pavin")
-    if used("CFG_STM32F_CRYP_USE") then
-        run_driver(driver(section(crypto_text, '<Category name="CRYP">', "</Category>")))
+    local chip_element = string.gsub(section(chip_text, "<chip ", "</chip>"), "<target.-</target>", "")
+    run_scripts(files(chip_element, "ScriptFiles"))
+    if used("CFG_SYSTICK_USE") then
+        run_driver(driver(section(chip_text, '<Other name="Systick">', "</Other>")))
     end
-    if used("CFG_STM32F_HASH_USE") then
-        run_driver(driver(section(crypto_text, '<Category name="HASH">', "</Category>")))
+    local any_uart = false
+    for index = 0, (lookup("CFG_STM32F_UART_COUNT", 0) or 0) - 1 do
+        any_uart = any_uart or used("CFG_STM32F_UART_USE", index)
     end
-end
+    if any_uart then
+        run_driver(driver(section(chip_text, '<Category name="USART-COMMON">', "</Category>")))
+    end
+    local ethernet_text = read_file(cfg_dir .. "/Ethernet.pavin")
+    for index = 0, (lookup("CFG_PERIPH_ETHER", 0) or 0) - 1 do
+        if used("CFG_STM32F_ETHER_USE", index) then
+            run_driver(driver(section(ethernet_text, '<Category name="Ethernet' .. index .. '">', "</Category>")))
+        end
+    end
+    if used("CFG_STM32F_DSPLOG_USE") then
+        run_driver(driver(read_file(cfg_dir .. "/DispatchTrace.pavin")))
+    end
+    if configuration.cryp_loaded then
+        local crypto_text = read_file(cfg_dir .. "/Cryptographic.pavin")
+        if used("CFG_STM32F_CRYP_USE") then
+            run_driver(driver(section(crypto_text, '<Category name="CRYP">', "</Category>")))
+        end
+        if used("CFG_STM32F_HASH_USE") then
+            run_driver(driver(section(crypto_text, '<Category name="HASH">', "</Category>")))
+        end
+    end
 
--- Lines that the configuration expects in its outputs, each whole and exactly as given.
-for output_name, lines in pairs(configuration.expect or {}) do
-    local text = read_file(output_dir .. "/" .. output_name)
-    if not text then
-        fail("no output " .. output_name)
-    else
-        for _, line in ipairs(lines) do
-            if not string.find("\n" .. text, "\n" .. line .. "\n", 1, true) then
-                fail(output_name .. ": no line '" .. line .. "'")
+    -- Lines that the configuration expects in its outputs, each whole and exactly as given.
+    for output_name, lines in pairs(configuration.expect or {}) do
+        local text = read_file(output_dir .. "/" .. output_name)
+        if not text then
+            fail("no output " .. output_name)
+        else
+            for _, line in ipairs(lines) do
+                if not string.find("\n" .. text, "\n" .. line .. "\n", 1, true) then
+                    fail(output_name .. ": no line '" .. line .. "'")
+                end
             end
         end
     end
-end
-for _, output_name in ipairs(configuration.absent or {}) do
-    if read_file(output_dir .. "/" .. output_name) then
-        fail("unexpected output " .. output_name)
+    for _, output_name in ipairs(configuration.absent or {}) do
+        if read_file(output_dir .. "/" .. output_name) then
+            fail("unexpected output " .. output_name)
+        end
+    end
+
+    -- The scripts may rely only on the plug-in's vocabulary; a name outside it would silently read 0.
+    for name_ in pairs(asked) do
+        if values[name_] == nil then
+            fail("a script asked for " .. name_ .. ", which the configuration does not answer")
+        end
     end
 end
 
--- The scripts may rely only on the plug-in's vocabulary; a name outside it would silently read 0.
-for name_ in pairs(asked) do
-    if values[name_] == nil then
-        fail("a script asked for " .. name_ .. ", which the configuration does not answer")
+if configuration.cases then
+    for _, case in ipairs(configuration.cases) do
+        case_name, configuration, values, asked = case.name, case, case.params, {}
+        output_dir = base_dir .. "/" .. case.name
+        assert(os.execute('mkdir -p "' .. output_dir .. '"') == 0, "cannot make " .. output_dir)
+        generate()
     end
+else
+    generate()
 end
 
 os.exit(failures == 0 and 0 or 1)

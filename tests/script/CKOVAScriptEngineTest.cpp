@@ -84,23 +84,32 @@ TEST(CKOVAScriptEngine, AFailingScriptGivesItsBareMessage)
     EXPECT_EQ(error, "cannot open " + fixture.directory.File("missing.lua") + ": No such file or directory");
 }
 
-TEST(CKOVAScriptEngine, FailuresLeaveNothingBehindOnTheStack)
+// A value that a run left on the stack would stay referenced there: a weak table of the state sees directly whether
+// the value survives a full collection.
+TEST(CKOVAScriptEngine, RunsLeaveNothingBehindOnTheStack)
 {
     EngineFixture fixture;
-    const std::string missing = fixture.directory.File("missing.lua");
-    const std::string fine = fixture.Script("fine.lua", "return 1, 2, 3");
-    // Each value left behind would hold memory until the budget ran out and the message changed.
-    CKOVAScriptEngine engine(fixture.document, 1u << 20);
+    const struct {
+        const char* name;
+        const char* last;
+        bool succeeds;
+    } cases[] = {
+        { "error value", "error(left[1])", false },
+        { "results", "return left[1], left[1]", true },
+    };
+    const std::string check = fixture.Script("check.lua",
+        "collectgarbage('collect')\n"
+        "assert(next(left) == nil, 'a value of the run before is still referenced')\n");
+    CKOVAScriptEngine engine(fixture.document);
     engine.Initialize();
-    int unexpected = 0;
-    for (int run = 0; run < 100000; ++run) {
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string path = fixture.Script(
+            "run.lua", std::string("left = setmetatable({}, { __mode = 'v' })\nleft[1] = {}\n") + test.last);
         std::string error;
-        if (fixture.Run(engine, missing, error) || error != "cannot open " + missing + ": No such file or directory")
-            ++unexpected;
-        if (!fixture.Run(engine, fine, error))
-            ++unexpected;
+        EXPECT_EQ(fixture.Run(engine, path, error), test.succeeds) << error;
+        EXPECT_TRUE(fixture.Run(engine, check, error)) << error;
     }
-    EXPECT_EQ(unexpected, 0);
 }
 
 TEST(CKOVAScriptEngine, OffersTheLibrariesAndTheScriptFunctions)
@@ -112,7 +121,8 @@ TEST(CKOVAScriptEngine, OffersTheLibrariesAndTheScriptFunctions)
         "end\n"
         "assert(require('lfs') == lfs and require('bit') == bit)\n"
         "assert(lfs.attributes(KOVAGetOutputFile():match('^(.*)/'), 'mode') == 'directory')\n"
-        "for _, name in ipairs({ 'KOVAGetOutputFile', 'KOVAGetParamString', 'KOVAGetParamInteger' }) do\n"
+        "for _, name in ipairs({ 'KOVAGetOutputFile', 'KOVAGetParamString', 'KOVAGetParamInteger', 'KOVAWriteFile' }) "
+        "do\n"
         "    assert(type(_G[name]) == 'function', name)\n"
         "end\n"
         "local file = assert(io.open(KOVAGetOutputFile(), 'w'))\n"
@@ -166,4 +176,36 @@ TEST(CKOVAScriptEngine, AScriptBeyondTheMemoryLimitFails)
     EXPECT_EQ(error, "not enough memory");
     const std::string fine = fixture.Script("fine.lua", "x = 1");
     EXPECT_TRUE(fixture.Run(engine, fine, error)) << "the state stays usable";
+}
+
+// Runaways of every shape stop at the budget with the message that names the script, and the state runs the next
+// script; a script just inside the budget runs to its end.
+TEST(CKOVAScriptEngine, AScriptPastTheInstructionBudgetIsStopped)
+{
+    constexpr std::uint64_t kBudget = 1000000;
+    EngineFixture fixture;
+    const struct {
+        const char* name;
+        const char* code;
+    } cases[] = {
+        { "loop", "while true do end" },
+        { "loop that catches its errors", "while true do pcall(function() while true do end end) end" },
+        { "loop in a coroutine",
+            "while true do coroutine.resume(coroutine.create(function() while true do end end)) end" },
+        { "just outside", "for i = 1, 1010000 do end" },
+    };
+    CKOVAScriptEngine engine(fixture.document, CKOVAScriptEngine::kDefaultMemoryLimit, kBudget);
+    engine.Initialize();
+    const std::string fine = fixture.Script("fine.lua", "for i = 1, 990000 do end");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string path = fixture.Script("runaway.lua", test.code);
+        std::string error;
+        EXPECT_FALSE(fixture.Run(engine, path, error));
+        EXPECT_EQ(error,
+            path
+                + ": stopped after 1000000 Lua instructions, far more than generation needs; the script does not seem "
+                  "to end");
+        EXPECT_TRUE(fixture.Run(engine, fine, error)) << "the next script has a budget of its own: " << error;
+    }
 }

@@ -2,8 +2,15 @@
 
 #include "script/FakeDocument.h"
 #include "script/LuaChunk.h"
+#include "util/InjectedFault.h"
+#include "util/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -12,6 +19,18 @@ struct FunctionChunk : LuaChunk {
 
     FakeDocument document;
 };
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+// A chunk that writes the text to the path, both as Lua string literals.
+std::string WriteChunk(const std::string& path, const std::string& text)
+{
+    return "KOVAWriteFile('" + path + "', '" + text + "')";
+}
 
 } // namespace
 
@@ -84,6 +103,11 @@ TEST(ScriptFunctions, WrongArgumentsAreScriptErrors)
         { "KOVAGetParamInteger('CFG_X', 0/0)", "bad argument #2 to 'KOVAGetParamInteger' (index out of range)" },
         { "KOVAGetParamInteger('CFG_X', -math.huge)", "bad argument #2 to 'KOVAGetParamInteger' (index out of range)" },
         { "KOVAGetOutputFile('x')", "bad argument #1 to 'KOVAGetOutputFile' (0 arguments expected, got 1)" },
+        { "KOVAWriteFile()", "bad argument #1 to 'KOVAWriteFile' (string expected, got no value)" },
+        { "KOVAWriteFile('x')", "bad argument #2 to 'KOVAWriteFile' (string expected, got no value)" },
+        { "KOVAWriteFile('x', 1)", "bad argument #2 to 'KOVAWriteFile' (string expected, got number)" },
+        { "KOVAWriteFile(1, 'x')", "bad argument #1 to 'KOVAWriteFile' (string expected, got number)" },
+        { "KOVAWriteFile('x', 'y', 'z')", "bad argument #3 to 'KOVAWriteFile' (2 arguments expected, got 3)" },
         { "KOVAGetParamString('CFG_THROW', 0)", "KOVAGetParamString: provider failed" },
         { "KOVAGetParamInteger('CFG_THROW', 0)", "KOVAGetParamInteger: provider failed" },
     };
@@ -103,4 +127,51 @@ TEST(ScriptFunctions, TheIndexLimitsAreAccepted)
     ASSERT_EQ(chunk.document.queries.size(), 2u);
     EXPECT_EQ(chunk.document.queries[0].index, INT32_MIN);
     EXPECT_EQ(chunk.document.queries[1].index, INT32_MAX);
+}
+
+TEST(ScriptFunctions, WriteFileMakesTheTextTheWholeFile)
+{
+    TemporaryDirectory directory;
+    const std::string path = directory.File("gen.c");
+    std::ofstream(path, std::ios::binary) << "an older and longer text\n";
+    FunctionChunk chunk;
+    EXPECT_EQ(chunk.Run(WriteChunk(path, "new\\0text\\n")), "");
+    EXPECT_EQ(ReadText(path), std::string("new\0text\n", 9)) << "every byte, a zero too, and nothing of the old";
+    EXPECT_EQ(chunk.Run(WriteChunk(directory.File("fresh.c"), "made")), "");
+    EXPECT_EQ(ReadText(directory.File("fresh.c")), "made");
+}
+
+// A failed write raises the replacement's reason, without a position, and the older file stays byte for byte.
+TEST(ScriptFunctions, AFailedWriteKeepsTheOlderFile)
+{
+    const struct {
+        const char* name;
+        FileStep step;
+        const char* action;
+    } cases[] = {
+        { "full file system", FileStep::Write, "write" },
+        { "flush", FileStep::Flush, "flush" },
+        { "close", FileStep::Close, "close" },
+        { "rename", FileStep::Rename, "replace" },
+    };
+    constexpr const char* kOld = "/* the older output */\n";
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TemporaryDirectory directory;
+        const std::string path = directory.File("tq6_vector.c");
+        std::ofstream(path, std::ios::binary) << kOld;
+        FunctionChunk chunk;
+        std::string error;
+        {
+            const InjectedFault fault(test.step, 1);
+            error = chunk.Run(WriteChunk(path, std::string(100, 'x')));
+        }
+        EXPECT_EQ(error,
+            std::string("cannot ") + test.action + " \"" + path + "\": " + std::strerror(FileStepError(test.step)));
+        EXPECT_EQ(ReadText(path), kOld);
+    }
+    TemporaryDirectory directory;
+    const std::string missing = directory.File("missing/gen.c");
+    FunctionChunk chunk;
+    EXPECT_EQ(chunk.Run(WriteChunk(missing, "x")), "cannot create \"" + missing + "\": " + std::strerror(ENOENT));
 }

@@ -17,8 +17,15 @@ end
 if mode ~= 1 and mode ~= 2 then
     error(string.format("trace mode %d is neither 1 (ring) nor 2 (stop when full)", mode), 0)
 end
-if count < 1 or count > 65536 then
-    error(string.format("trace buffer of %d units is outside 1-65536", count), 0)
+-- The records lie in SRAM with everything else; a buffer larger than the whole SRAM cannot be placed.
+local RECORD_BYTES = 16
+local sram = g.uint("CFG_SRAM_SIZE")
+if count < 1 then
+    error(string.format("trace buffer of %d units; it needs 1 at least", count), 0)
+end
+if count * RECORD_BYTES > sram then
+    error(string.format("trace buffer of %d units takes %s bytes, more than the %s bytes of the chip's SRAM", count,
+        g.dec(count * RECORD_BYTES), g.dec(sram)), 0)
 end
 
 local w = g.writer()

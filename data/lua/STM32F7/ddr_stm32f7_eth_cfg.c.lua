@@ -71,6 +71,7 @@ local macffr = FILTER[filter]
 local cic = bit.lshift(checksum, 22)
 
 local mco_mask, mco_value, mco_hz = 0, 0, 0
+local mco_source_pll = false
 local CLOCK_NAME = { [0] = "EXTERNAL", [1] = "MCO1", [2] = "MCO2" }
 if clksrc == 1 then
     local src = p("MCO1SRC")
@@ -79,6 +80,7 @@ if clksrc == 1 then
     if BASE[src] == nil then
         error(string.format("MCO1 source %d is not 0-3", src), 0)
     end
+    mco_source_pll = src == 3
     mco_mask = 0x07600000
     mco_value = bit.bor(bit.lshift(src, 21), bit.lshift(g.mcopre_code(pre, "MCO1PRE"), 24))
     mco_hz = g.div(BASE[src], pre)
@@ -92,11 +94,27 @@ elseif clksrc == 2 then
     if src == 1 then
         error("MCO2 from PLLI2S: the configuration does not set PLLI2S up", 0)
     end
+    mco_source_pll = src == 3
     mco_mask = 0xF8000000
     mco_value = bit.bor(bit.lshift(src, 30), bit.lshift(g.mcopre_code(pre, "MCO2PRE"), 27))
     mco_hz = g.div(BASE[src], pre)
 elseif clksrc ~= 0 then
     error(string.format("PHY clock source %d is not 0-2", clksrc), 0)
+end
+-- The PHY's reference clock from MCO: 50 MHz for RMII, 25 MHz for MII.
+if clksrc ~= 0 then
+    local pin = CLOCK_NAME[clksrc]
+    if mco_source_pll and c.pllon == 0 then
+        error(string.format("%s is taken from the PLL, which is off", pin), 0)
+    end
+    local interface, needed = "MII", 25000000
+    if mii == 1 then
+        interface, needed = "RMII", 50000000
+    end
+    if mco_hz ~= needed then
+        error(string.format("the PHY's reference clock from %s is %s Hz; %s needs %s Hz", pin, g.dec(mco_hz),
+            interface, g.dec(needed)), 0)
+    end
 end
 
 local w = g.writer()

@@ -3,6 +3,8 @@
 local here = string.match(debug.getinfo(1, "S").source, "^@(.*[/\\])") or ""
 local g = dofile(here .. "tq6_common.lua")
 
+-- The code below starts the clock tree of tq6_cpu_cfg.h; a tree the chip cannot run is refused here too.
+g.clock()
 local gpio_count = g.int("CFG_STM32F_GPIO_COUNT")
 if gpio_count < 1 or gpio_count > 11 then
     error(string.format("GPIO port count %d is outside 1-11", gpio_count), 0)
@@ -67,6 +69,13 @@ void tq6_clock_init(void)
     TQ6_REG32(TQ6_RCC_APB1ENR) |= TQ6_RCC_APB1ENR_PWREN;
     (void)TQ6_REG32(TQ6_RCC_APB1ENR);
     TQ6_REG32(TQ6_PWR_CR1) = (TQ6_REG32(TQ6_PWR_CR1) & ~TQ6_PWR_CR1_VOS_MASK) | ((uint32_t)TQ6_PWR_VOS << TQ6_PWR_CR1_VOS_SHIFT);
+#if TQ6_LSE_ON
+    /* LSE lies in the backup domain, which takes writes only while DBP is set. */
+    TQ6_REG32(TQ6_PWR_CR1) |= TQ6_PWR_CR1_DBP;
+    TQ6_REG32(TQ6_RCC_BDCR) |= TQ6_RCC_BDCR_LSEON;
+    while ((TQ6_REG32(TQ6_RCC_BDCR) & TQ6_RCC_BDCR_LSERDY) == 0) {
+    }
+#endif
 
     if ((TQ6_RCC_CR_VALUE & TQ6_RCC_CR_HSEON) != 0) {
         TQ6_REG32(TQ6_RCC_CR) = (TQ6_REG32(TQ6_RCC_CR) & ~TQ6_RCC_CR_HSEBYP) | (TQ6_RCC_CR_VALUE & TQ6_RCC_CR_HSEBYP);

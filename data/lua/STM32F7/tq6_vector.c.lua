@@ -38,13 +38,47 @@ for number = 2, 15 do
     end
 end
 
--- Names this file defines or declares otherwise; a handler of that name would not compile.
-local RESERVED = {
-    main = true, tq6_default_handler = true, tq6_reset_default = true, tq6_startup = true, tq6_cpu_init = true,
-    tq6_vector_table = true, tq6_handler_t = true, tq6_vector_t = true, _estack = true, _sidata = true,
-    _sdata = true, _edata = true, _sbss = true, _ebss = true, __preinit_array_start = true,
-    __preinit_array_end = true, __init_array_start = true, __init_array_end = true,
-}
+-- Names the vector table declares besides its own tq6_ names, and end, which the linker script gives the C
+-- library's heap; a handler of such a name would not compile or would take another's place.
+local DECLARED = { main = true, ["end"] = true }
+
+-- The handler text of an exception as the symbol that the table names; a name the table cannot declare is refused.
+local function handler_name(text, what)
+    g.identifier(text, what)
+    local reason = g.reserved_name(text)
+    if reason == nil and (DECLARED[text] or string.find(text, "^tq6_")) then
+        reason = "a name the vector table uses itself"
+    end
+    if reason then
+        error(string.format("%s, '%s', is %s", what, text, reason), 0)
+    end
+    return text
+end
+
+-- A handler given as an address: an exact decimal or hexadecimal number of 32 bits, odd as the Thumb state wants.
+local function handler_address(text, what)
+    local value
+    local hex = string.match(text, "^0[xX](%x+)$")
+    if hex then
+        hex = string.gsub(hex, "^0+(.)", "%1")
+        value = (#hex <= 8) and tonumber(hex, 16) or math.huge
+    elseif string.find(text, "^%d+$") then
+        if string.find(text, "^0.") then
+            error(string.format("%s, %s, begins with 0; an address is decimal without it, or hexadecimal after 0x",
+                what, text), 0)
+        end
+        value = (#text <= 10) and tonumber(text) or math.huge
+    else
+        error(string.format("%s, '%s', is neither a C identifier nor a decimal or hexadecimal address", what, text), 0)
+    end
+    if value > 4294967295 then
+        error(string.format("%s, %s, is not an address of 32 bits", what, text), 0)
+    end
+    if value % 2 == 0 then
+        error(string.format("%s, %s, is even; a handler's address has bit 0 set for the Thumb state", what, text), 0)
+    end
+    return value
+end
 
 -- The configuration's exceptions: its user handler when given, else its default handler.
 local count = g.int("CFG_EXCEPTION_COUNT")
@@ -54,22 +88,15 @@ for i = 0, count - 1 do
         error(string.format("exception number %d is not a configurable system exception", number), 0)
     end
     local comment = DEFAULT_EXCEPTION[number] or string.format("exception %d", number)
+    local what = string.format("the handler of exception %d", number)
     local handler = g.str("CFG_EXCEPTION_HDR", i, "")
     handler = string.gsub(handler, "^%s*(.-)%s*$", "%1")
-    if handler ~= "" then
-        local address = tonumber(handler)
-        if address ~= nil and string.find(handler, "^%d") then
-            entries[number] = { address = g.u32(address), comment = comment }
-        else
-            g.identifier(handler, string.format("the handler of exception %d", number))
-            if RESERVED[handler] then
-                error(string.format("the handler of exception %d, '%s', is a name the vector table uses itself",
-                    number, handler), 0)
-            end
-            entries[number] = { symbol = handler, comment = comment }
-        end
+    if string.find(handler, "^%d") then
+        entries[number] = { address = handler_address(handler, what), comment = comment }
+    elseif handler ~= "" then
+        entries[number] = { symbol = handler_name(handler, what), comment = comment }
     else
-        local default = g.identifier(g.str("CFG_EXCEPTION_DEFHDR", i, ""),
+        local default = handler_name(g.str("CFG_EXCEPTION_DEFHDR", i, ""),
             string.format("the default handler of exception %d", number))
         entries[number] = { symbol = default, comment = comment }
     end

@@ -45,8 +45,9 @@ std::string ReadText(const std::string& path)
 // Scripts lie below the fixture directory as they lie below the plug-in's; $(TQ6_CFG) stands for it too.
 class GenerationHost final : public DocumentHost {
 public:
-    explicit GenerationHost(const std::string& target)
+    explicit GenerationHost(const std::string& target, const std::string& pluginDirectory = kData)
         : m_target(target)
+        , m_pluginDirectory(pluginDirectory)
     {
     }
     ProjectChip ChipIdentity() const override { return { "Maker", "GENCHIP", m_target }; }
@@ -60,7 +61,7 @@ public:
     std::string CoreName() const override { return {}; }
     CKOVApApp* HostConnection() override { return nullptr; }
     LRESULT SendHostMessage(UINT, WPARAM, LPARAM) override { return 0; }
-    std::string PluginDirectory() const override { return kData; }
+    std::string PluginDirectory() const override { return m_pluginDirectory; }
     std::string ExpandPath(const std::string& path) const override
     {
         std::string expanded = path;
@@ -74,6 +75,7 @@ public:
 
 private:
     std::string m_target;
+    std::string m_pluginDirectory;
 };
 
 struct GenerationFixture {
@@ -245,6 +247,23 @@ TEST(Generation, AFailingScriptIsLoggedAndTheNextStillRuns)
     EXPECT_EQ(ReadText(fixture.Out("desc_first.c")), "2\n") << "the failed script's count stays in the state";
     EXPECT_TRUE(fixture.document.RunScriptFiles({}, Record, fixture.output.Path()));
     EXPECT_EQ(s_log.size(), expected.size()) << "an empty list logs nothing";
+}
+
+TEST(Generation, AScriptThatNeverEndsIsStoppedAndTheNextStillRuns)
+{
+    GenerationFixture fixture;
+    EXPECT_FALSE(fixture.document.RunScriptFiles(
+        { "lua\\endless.c.lua", "lua/desc_first.c.lua" }, Record, fixture.output.Path()));
+    const LogLines expected = {
+        { 1, fixture.Out("endless.c") + " :失敗" },
+        { 3,
+            "\t" + kData
+                + "/lua/endless.c.lua: stopped after 100000000 Lua instructions, far more than generation "
+                  "needs; the script does not seem to end" },
+        fixture.Done("desc_first.c"),
+    };
+    EXPECT_EQ(s_log, expected);
+    EXPECT_EQ(ReadText(fixture.Out("desc_first.c")), "2\n") << "the same state runs the next script";
 }
 
 TEST(Generation, CopiesOnlyWhatIsMissingOrOlder)
@@ -438,4 +457,113 @@ TEST(Generation, ACopyOntoAFullFileSystemKeepsTheOlderFile)
         GTEST_SKIP() << "no small file system of its own can be mounted here (" << reason << ")";
     EXPECT_EQ(*status, 0) << "10: it never filled up; 11: the copy succeeded; 12: not the failure's two log lines; "
                              "13: the older copy or its directory changed; 14: the copy after the room was made failed";
+}
+
+namespace {
+
+// The bundled vector table's script over an older tq6_vector.c, as the plug-in installed beside its scripts runs it.
+struct BundledVectorTable {
+    BundledVectorTable()
+        : destination(output.File("tq6_vector.c"))
+        , document(std::make_unique<GenerationHost>("-", kBundled))
+    {
+        s_log.clear();
+        EXPECT_TRUE(document.LoadDescription(kBundled + "/cfg/STM32F7/STM32F746NG.pavin"));
+        std::ofstream(destination, std::ios::binary) << kOldCopy;
+        entries = EntryCount(output.Path());
+    }
+
+    bool Generate() { return document.RunScriptFiles({ "lua\\STM32F7\\tq6_vector.c.lua" }, Record, output.Path()); }
+
+    // The two lines of a failed write, whose reason names the file; the older file byte for byte beside no other.
+    void ExpectFailedAndKept() const
+    {
+        ASSERT_EQ(s_log.size(), 2u);
+        EXPECT_EQ(s_log[0], std::make_pair(1, destination + " :失敗"));
+        EXPECT_EQ(s_log[1].first, 3);
+        EXPECT_EQ(s_log[1].second.rfind("\tcannot ", 0), 0u) << s_log[1].second;
+        EXPECT_NE(s_log[1].second.find(destination), std::string::npos) << s_log[1].second;
+        EXPECT_EQ(ReadText(destination), kOldCopy) << "byte for byte";
+        EXPECT_EQ(EntryCount(output.Path()), entries) << "no temporary left";
+    }
+
+    static inline const std::string kBundled = TQ6_BIN_DIR;
+    TemporaryDirectory output;
+    std::string destination;
+    CStm32HighMcuDocument document;
+    std::size_t entries = 0;
+};
+
+} // namespace
+
+// A bundled script's output failed at a call of each step of its write (of its hundreds of writes the first two, the
+// middle one and the last) keeps the older file, logs the failure with its reason, and is written by the next
+// generation.
+TEST(Generation, AFailureAtAnyStepOfAScriptOutputKeepsTheOlderFile)
+{
+    std::array<int, kFileSteps.size()> calls {};
+    {
+        BundledVectorTable table;
+        const InjectedFault counting;
+        ASSERT_TRUE(table.Generate());
+        for (FileStep step : kFileSteps)
+            calls[static_cast<std::size_t>(step)] = counting.Calls(step);
+    }
+    EXPECT_GT(calls[static_cast<std::size_t>(FileStep::Write)], 1) << "the table takes several writes";
+    for (FileStep step : kFileSteps) {
+        const int count = calls[static_cast<std::size_t>(step)];
+        std::vector<int> failing;
+        for (int call = 1; call <= count; ++call)
+            if (call <= 2 || call == count / 2 || call == count)
+                failing.push_back(call);
+        for (int call : failing) {
+            SCOPED_TRACE(std::string(FileStepName(step)) + " call " + std::to_string(call));
+            BundledVectorTable table;
+            bool written = false;
+            {
+                const InjectedFault fault(step, call);
+                written = table.Generate();
+            }
+            const bool afterTheRename = step == FileStep::Flush && call == 2;
+            EXPECT_EQ(written, afterTheRename);
+            if (!afterTheRename)
+                table.ExpectFailedAndKept();
+            s_log.clear();
+            EXPECT_TRUE(table.Generate()) << "the next generation writes the file";
+            EXPECT_NE(ReadText(table.destination).find("tq6_vector_table"), std::string::npos);
+        }
+    }
+}
+
+TEST(Generation, AScriptOutputOnAFullFileSystemKeepsTheOlderFile)
+{
+    BundledVectorTable table;
+    std::string reason;
+    const std::optional<int> status = RunOnSmallFileSystem(
+        table.output.Path(), 64 * 1024,
+        [&] {
+            std::ofstream(table.destination, std::ios::binary) << kOldCopy;
+            if (!FillFileSystem(table.output.File("filler")))
+                return 10;
+            s_log.clear();
+            if (table.Generate())
+                return 11;
+            const LogLines failed = { { 1, table.destination + " :失敗" },
+                { 3, "\tcannot write \"" + table.destination + "\": " + std::strerror(ENOSPC) } };
+            if (s_log != failed)
+                return 12;
+            if (ReadText(table.destination) != kOldCopy || EntryCount(table.output.Path()) != 2)
+                return 13;
+            std::filesystem::remove(table.output.File("filler"));
+            s_log.clear();
+            if (!table.Generate() || ReadText(table.destination).find("tq6_vector_table") == std::string::npos)
+                return 14;
+            return 0;
+        },
+        reason);
+    if (!status)
+        GTEST_SKIP() << "no small file system of its own can be mounted here (" << reason << ")";
+    EXPECT_EQ(*status, 0)
+        << "10: it never filled up; 11: the script succeeded; 12: not the failure's two log lines; "
+           "13: the older file or its directory changed; 14: the script after the room was made failed";
 }

@@ -148,6 +148,7 @@
 #define TQ6_RCC_AHB3ENR (TQ6_RCC_BASE + 0x38u)
 #define TQ6_RCC_APB1ENR (TQ6_RCC_BASE + 0x40u)
 #define TQ6_RCC_APB2ENR (TQ6_RCC_BASE + 0x44u)
+#define TQ6_RCC_BDCR (TQ6_RCC_BASE + 0x70u)
 #define TQ6_RCC_DCKCFGR1 (TQ6_RCC_BASE + 0x8Cu)
 #define TQ6_RCC_DCKCFGR2 (TQ6_RCC_BASE + 0x90u)
 
@@ -159,6 +160,9 @@
 #define TQ6_RCC_CR_CSSON (1u << 19)
 #define TQ6_RCC_CR_PLLON (1u << 24)
 #define TQ6_RCC_CR_PLLRDY (1u << 25)
+
+#define TQ6_RCC_BDCR_LSEON (1u << 0)
+#define TQ6_RCC_BDCR_LSERDY (1u << 1)
 
 #define TQ6_RCC_PLLCFGR_PLLM_SHIFT 0u
 #define TQ6_RCC_PLLCFGR_PLLN_SHIFT 6u
@@ -203,6 +207,7 @@
 /* Power control */
 #define TQ6_PWR_CR1 (TQ6_PWR_BASE + 0x00u)
 #define TQ6_PWR_CSR1 (TQ6_PWR_BASE + 0x04u)
+#define TQ6_PWR_CR1_DBP (1u << 8)
 #define TQ6_PWR_CR1_VOS_SHIFT 14u
 #define TQ6_PWR_CR1_VOS_MASK (3u << 14)
 #define TQ6_PWR_CR1_ODEN (1u << 16)
