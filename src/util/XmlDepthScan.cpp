@@ -246,8 +246,8 @@ private:
 // document names one, a byte is a character; in UTF-8 (after a byte-order mark, or a declaration that names
 // UTF-8 or none) a lead byte steps over the bytes it announces, whatever they are, a '<', a quote or a zero byte,
 // and byte-order marks count as blanks. Names begin with a letter or '_' (every byte from 127 up is a letter);
-// end tags must repeat the name. The character classes are the C library's, in the locale of the process, as
-// TinyXML's are. Every method returns the offset after what it read, or kEnd where the parser stops.
+// an end tag repeats the name, blanks may follow it. The character classes are the C library's, in the locale of the
+// process, as TinyXML's are. Every method returns the offset after what it read, or kEnd where the parser stops.
 class TinyXmlScan {
 public:
     enum class Encoding { Unknown, Utf8 }; // the legacy encoding reads as the unknown one
@@ -369,10 +369,10 @@ private:
             return kEnd;
         case Kind::Declaration:
             return Declaration(at + 5);
-        case Kind::Comment: // an unterminated one ends three bytes past the zero byte
-            return m_buffer.UpTo(at + 4, "-->") + 3;
+        case Kind::Comment:
+            return Past(m_buffer.UpTo(at + 4, "-->"), 3);
         case Kind::Cdata:
-            return m_buffer.UpTo(at + 9, "]]>") + 3;
+            return Past(m_buffer.UpTo(at + 9, "]]>"), 3);
         case Kind::Unknown:
             at = m_buffer.UpTo(at + 1, ">");
             return At(at) ? at + 1 : at;
@@ -404,12 +404,17 @@ private:
         }
     }
 
+    // "</", the name, blanks, then '>'.
     std::size_t EndTag(std::size_t at, std::string_view name) const
     {
-        if (!StartsWith(at + 2, name) || At(at + 2 + name.size()) != '>')
+        if (!StartsWith(at + 2, name))
             return kEnd;
-        return at + name.size() + 3;
+        at = SkipWhiteSpace(at + 2 + name.size());
+        return at != kEnd && At(at) == '>' ? at + 1 : kEnd;
     }
+
+    // Past the terminator found there, or kEnd at the zero byte found instead.
+    std::size_t Past(std::size_t found, std::size_t length) const { return At(found) ? found + length : kEnd; }
 
     std::size_t Name(std::size_t at) const
     {
@@ -458,7 +463,7 @@ private:
                 if (at == kEnd)
                     return kEnd;
             }
-            return at + 1; // past the quote, or past the zero byte that ended the value
+            return Past(at, 1);
         }
         for (; At(at) && !IsWhiteSpace(At(at)) && At(at) != '/' && At(at) != '>'; ++at) {
             if (At(at) == '"' || At(at) == '\'')

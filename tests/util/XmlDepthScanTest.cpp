@@ -94,12 +94,33 @@ TEST(XmlDepthScan, TinyXmlFindsTheFirstElementBeyondTheLimit)
         { "names begin with a letter", "<a><1><2><3><b><c/>", std::nullopt },
         { "an end tag repeats the name", "<a><b></x><b><c><d/>", std::nullopt },
         { "a DOCTYPE ends at its first '>'", "<a><!DOCTYPE x [ <!ELEMENT y> ]><b><c><d/>", XmlTextPosition { 1, 39 } },
-        { "an unterminated comment ends three bytes past the zero byte", "<a><!-- \0xy<b><c><d/>"s,
-            XmlTextPosition { 1, 18 } },
+        { "a zero byte ends a comment and the document", "<a><!-- \0xy<b><c><d/>"s, std::nullopt },
+        { "blanks after an end tag's name", "<a><b></b\n ><b><c><d/>", XmlTextPosition { 2, 9 } },
+        { "but nothing else", "<a><b></bc><b><c><d/>", std::nullopt },
         { "a processing instruction ends at its first '>'", "<a><?p > <b><c><d/> ?>", XmlTextPosition { 1, 16 } },
     };
     cases.insert(cases.end(), own.begin(), own.end());
     CheckDepth(XmlParser::TinyXml, cases);
+}
+
+// Texts that the fuzz targets found, on which the scan once counted fewer levels than the parser built.
+TEST(XmlDepthScan, CountsTheLevelsOfTheFuzzFindings)
+{
+    const struct {
+        const char* file;
+        XmlParser parser;
+        std::size_t levels; // that the parser builds
+    } cases[] = {
+        { "tinyxml-end-tag-blank.xml", XmlParser::TinyXml, 2 }, // "</d >" ends the element
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.file);
+        std::ifstream file(std::string(TQ6_TEST_DATA_DIR "/util/depth/") + test.file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty());
+        EXPECT_TRUE(FindTooDeepElement(text, test.parser, test.levels - 1));
+        EXPECT_FALSE(FindTooDeepElement(text, test.parser, test.levels));
+    }
 }
 
 TEST(XmlDepthScan, LimitIsTheDocumentedOne)
@@ -156,6 +177,8 @@ TEST(XmlDepthScan, NoFileOfOursIsRefused)
             const std::string extension = entry.path().extension().string();
             if (extension != ".xml" && extension != ".pavin" && extension != ".qpx" && extension != ".xsl")
                 continue;
+            if (entry.path().filename() == "null-reference.qpx")
+                continue; // made to be refused
             SCOPED_TRACE(entry.path().string());
             std::ifstream file(entry.path(), std::ios::binary);
             std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
