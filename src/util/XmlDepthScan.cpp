@@ -22,12 +22,22 @@ public:
     {
         return at <= m_text.size() && m_text.compare(at, token.size(), token) == 0;
     }
-    // The first offset from there at which the token or a zero byte lies.
+    // The first offset from there at which the token or a zero byte lies; read no further, so that a text of
+    // many tokens is read once.
     std::size_t UpTo(std::size_t from, std::string_view token) const
     {
         if (from >= m_text.size())
             return from;
-        return std::min({ m_text.find(token, from), m_text.find('\0', from), m_text.size() });
+        const std::size_t found = std::min(m_text.find(token, from), m_text.size());
+        const std::size_t zero = m_text.substr(from, found - from).find('\0');
+        return zero == kEnd ? found : from + zero;
+    }
+    // Past the terminator found there, or kEnd at the zero byte found instead.
+    std::size_t Past(std::size_t found, std::size_t length) const { return At(found) ? found + length : kEnd; }
+    // Past the first token from there, or kEnd at a zero byte before it.
+    std::size_t Through(std::size_t from, std::string_view token) const
+    {
+        return Past(UpTo(from, token), token.size());
     }
     std::string_view Slice(std::size_t from, std::size_t to) const { return m_text.substr(from, to - from); }
 
@@ -136,7 +146,7 @@ private:
     {
         const std::size_t at = tag + 1;
         if (At(at) == '?') // a declaration or a processing instruction
-            return Past(m_buffer.UpTo(at + 1, "?>"), 2);
+            return m_buffer.Through(at + 1, "?>");
         if (At(at) != '!') {
             if (!m_levels.Enter(tag))
                 return kEnd;
@@ -149,16 +159,13 @@ private:
             return end;
         }
         if (At(at + 1) == '-' && At(at + 2) == '-')
-            return Past(m_buffer.UpTo(at + 3, "-->"), 3);
+            return m_buffer.Through(at + 3, "-->");
         if (m_buffer.Follows(at + 1, "[CDATA["))
-            return Past(m_buffer.UpTo(at + 8, "]]>"), 3);
+            return m_buffer.Through(at + 8, "]]>");
         if (m_buffer.Follows(at + 1, "DOCTYPE") && IsWhiteSpace(At(at + 8)))
             return Doctype(at + 9);
-        return Past(m_buffer.UpTo(at + 1, ">"), 1);
+        return m_buffer.Through(at + 1, ">");
     }
-
-    // Past the terminator found there, or kEnd at the zero byte found instead.
-    std::size_t Past(std::size_t found, std::size_t length) const { return At(found) ? found + length : kEnd; }
 
     // To the '>' outside brackets, which nest; quotes are not read.
     std::size_t Doctype(std::size_t at) const
@@ -246,8 +253,9 @@ private:
 // document names one, a byte is a character; in UTF-8 (after a byte-order mark, or a declaration that names
 // UTF-8 or none) a lead byte steps over the bytes it announces, whatever they are, a '<', a quote or a zero byte,
 // and byte-order marks count as blanks. Names begin with a letter or '_' (every byte from 127 up is a letter);
-// an end tag repeats the name, blanks may follow it. The character classes are the C library's, in the locale of the
-// process, as TinyXML's are. Every method returns the offset after what it read, or kEnd where the parser stops.
+// an end tag repeats the name, blanks may follow it. The character classes are the C library's, in the locale of
+// the process, as TinyXML's are. Every method returns the offset after what it read, or kEnd where the parser
+// stops.
 class TinyXmlScan {
 public:
     enum class Encoding { Unknown, Utf8 }; // the legacy encoding reads as the unknown one
@@ -370,9 +378,9 @@ private:
         case Kind::Declaration:
             return Declaration(at + 5);
         case Kind::Comment:
-            return Past(m_buffer.UpTo(at + 4, "-->"), 3);
+            return m_buffer.Through(at + 4, "-->");
         case Kind::Cdata:
-            return Past(m_buffer.UpTo(at + 9, "]]>"), 3);
+            return m_buffer.Through(at + 9, "]]>");
         case Kind::Unknown:
             at = m_buffer.UpTo(at + 1, ">");
             return At(at) ? at + 1 : at;
@@ -412,9 +420,6 @@ private:
         at = SkipWhiteSpace(at + 2 + name.size());
         return at != kEnd && At(at) == '>' ? at + 1 : kEnd;
     }
-
-    // Past the terminator found there, or kEnd at the zero byte found instead.
-    std::size_t Past(std::size_t found, std::size_t length) const { return At(found) ? found + length : kEnd; }
 
     std::size_t Name(std::size_t at) const
     {
@@ -463,7 +468,7 @@ private:
                 if (at == kEnd)
                     return kEnd;
             }
-            return Past(at, 1);
+            return m_buffer.Past(at, 1);
         }
         for (; At(at) && !IsWhiteSpace(At(at)) && At(at) != '/' && At(at) != '>'; ++at) {
             if (At(at) == '"' || At(at) == '\'')
