@@ -113,7 +113,7 @@ std::string BoxCounter::Texts() const
 std::optional<boost::property_tree::ptree> ReadableXml(std::string_view text)
 {
     namespace xml = boost::property_tree::xml_parser;
-    if (FindTooDeepElement(text))
+    if (FindTooDeepElement(text, XmlParser::PropertyTree) || FindNullCharacterReference(text))
         return std::nullopt;
     std::istringstream stream { std::string(text) };
     boost::property_tree::ptree tree;

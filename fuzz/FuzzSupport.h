@@ -55,8 +55,8 @@ private:
 };
 
 // The tree that the description model's XML reader makes of the text (comments dropped, texts trimmed);
-// empty when the reader refuses it: nested deeper than the readers' limit, not well-formed, or without a root
-// element.
+// empty when the reader refuses it: nested deeper than the readers' limit, with a character reference to NUL,
+// not well-formed, or without a root element.
 std::optional<boost::property_tree::ptree> ReadableXml(std::string_view text);
 
 // The first child of that name, or null.

@@ -1,7 +1,7 @@
 #include "description/CTAVXmlReader.h"
 
 #include "platform/MessageBox.h"
-#include "util/FileText.h"
+#include "util/FileContents.h"
 #include "util/PathUtilities.h"
 #include "util/XmlDepthScan.h"
 
@@ -42,10 +42,13 @@ bool CTAVXmlReader::Read(std::string& error)
 {
     try {
         std::string text;
-        if (!ReadFileText(NormalizeSeparators(m_fileName), text))
+        std::string unread;
+        if (!ReadFileContents(NormalizeSeparators(m_fileName), text, unread)) // the box names no reason
             return Fail(error, m_fileName, 0, "cannot open file");
-        if (std::optional<XmlTextPosition> tooDeep = FindTooDeepElement(text))
+        if (std::optional<XmlTextPosition> tooDeep = FindTooDeepElement(text, XmlParser::PropertyTree))
             return Fail(error, m_fileName, tooDeep->line, XmlDepthMessage().c_str());
+        if (std::optional<XmlTextPosition> null = FindNullCharacterReference(text))
+            return Fail(error, m_fileName, null->line, XmlNullCharacterMessage().c_str());
         std::istringstream stream(std::move(text));
         boost::property_tree::ptree tree;
         try {

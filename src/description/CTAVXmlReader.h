@@ -20,9 +20,11 @@ public:
     // Hands the file's tree over without a copy (the property tree has no move): swaps it with the given one.
     void TakeTree(boost::property_tree::ptree& tree) { tree.swap(m_tree); }
 
-    // Reads the file. On an XML error, a file that cannot be opened or read (a directory too), one without a root
-    // element, one nested deeper than the readers' limit (util/XmlDepthScan.h) or when memory runs out, fills the
-    // error text, shows it in an error message box and returns false with the tree unchanged.
+    // Reads the file. On an XML error, a file that cannot be read (util/FileContents.h: a missing or unreadable
+    // file, a directory, a FIFO, a device, one larger than 64 MiB; "cannot open file"), one without a root element,
+    // one nested deeper than the readers' limit or with a character reference to NUL (util/XmlDepthScan.h), or
+    // when memory runs out, fills the error text, shows it in an error message box and returns false with the tree
+    // unchanged.
     bool Read(std::string& error);
 
 private:

@@ -84,7 +84,8 @@ bool ResolveLinks(const std::string& path, std::string& resolved, std::string& e
     return false;
 }
 
-bool ReadAll(int descriptor, std::string& contents)
+// Every byte up to the end of the file, or false: the read failed, or (EFBIG) the file goes on past the limit.
+bool ReadAll(int descriptor, std::string& contents, std::uint64_t limit = UINT64_MAX)
 {
     std::array<char, 65536> buffer {};
     contents.clear();
@@ -94,8 +95,27 @@ bool ReadAll(int descriptor, std::string& contents)
             continue;
         if (count <= 0)
             return count == 0;
+        if (static_cast<std::uint64_t>(count) > limit - contents.size()) {
+            errno = EFBIG;
+            return false;
+        }
         contents.append(buffer.data(), static_cast<std::size_t>(count));
     }
+}
+
+// False, with the reason in the error text, for anything but a regular file within the limit.
+bool IsReadable(const std::string& path, const struct stat& status, std::string& error)
+{
+    const char* reason = nullptr;
+    if (S_ISDIR(status.st_mode))
+        reason = std::strerror(EISDIR);
+    else if (!S_ISREG(status.st_mode))
+        reason = "not a regular file"; // a FIFO, a socket or a device: reading it may block or never end
+    else if (static_cast<std::uint64_t>(status.st_size) > kReadableFileSizeLimit)
+        reason = std::strerror(EFBIG);
+    if (reason)
+        error = std::string("cannot read \"") + path + "\": " + reason;
+    return !reason;
 }
 
 bool WriteAll(const FileSystemCalls& calls, int descriptor, std::string_view data)
@@ -395,15 +415,32 @@ FileReplaceResult ReplaceInPlace(const std::string& real, std::string_view conte
 
 bool ReadFileContents(const std::string& path, std::string& contents, std::string& error)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Refused before it is opened, as opening a FIFO waits for a writer and opening a device may act on it.
+    struct stat status { };
+    if (::stat(path.c_str(), &status) != 0) {
+        error = Failure("open", path);
+        return false;
+    }
+    if (!IsReadable(path, status, error))
+        return false;
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!file.IsOpen()) {
         error = Failure("open", path);
         return false;
     }
-    if (!ReadAll(file.Get(), contents)) {
+    // Checked again on what was opened, which another process may have put at the path meanwhile.
+    if (::fstat(file.Get(), &status) != 0) {
         error = Failure("read", path);
         return false;
     }
+    if (!IsReadable(path, status, error))
+        return false;
+    std::string read;
+    if (!ReadAll(file.Get(), read, kReadableFileSizeLimit)) { // a read error, or a file that grew past the limit
+        error = Failure("read", path);
+        return false;
+    }
+    contents.swap(read);
     return true;
 }
 

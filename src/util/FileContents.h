@@ -58,7 +58,13 @@ struct FileReplaceResult {
     std::string message; // empty on success; else names the path and the system's reason
 };
 
-// Every byte of the file; false with the reason in the error text when it cannot be opened or read.
+// The largest file that ReadFileContents reads: 64 MiB, far more than any project, description or file that
+// generation copies holds.
+constexpr std::uint64_t kReadableFileSizeLimit = std::uint64_t { 64 } << 20;
+
+// Replaces the contents with every byte of the file; false, with the contents unchanged and the reason in the
+// error text, when it cannot be opened or read, is no regular file (a directory, a FIFO, a device: their reading
+// may block or never end) or is larger than kReadableFileSizeLimit.
 bool ReadFileContents(const std::string& path, std::string& contents, std::string& error);
 
 // Why ReplaceFileContents would refuse the file at the path before a byte of it changes: a loop of links, something

@@ -1,6 +1,6 @@
 #include "util/TinyXmlFile.h"
 
-#include "util/FileText.h"
+#include "util/FileContents.h"
 #include "util/TinyXmlError.h"
 #include "util/XmlDepthScan.h"
 
@@ -30,19 +30,20 @@ bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& path, std::stri
 {
     document.SetValue(path);
     std::string text;
-    if (!ReadFileText(path, text)) {
+    std::string unread;
+    if (!ReadFileContents(path, text, unread)) { // TinyXML's report names no reason
         document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
         error = TinyXmlErrorText(path, document, document.ErrorDesc());
         return false;
     }
-    if (std::optional<XmlTextPosition> tooDeep = FindTooDeepElement(text)) {
+    std::string parsed = UnixLineEnds(text);
+    if (std::optional<XmlTextPosition> tooDeep = FindTooDeepElement(parsed, XmlParser::TinyXml)) {
         error = TinyXmlErrorText(
             path, static_cast<int>(tooDeep->line), static_cast<int>(tooDeep->column), XmlDepthMessage().c_str());
         return false;
     }
     // The parser steps over a multibyte character by its lead byte, as far as three bytes, without looking for
     // the end of the text: zero bytes behind the text keep a lead byte at its end from taking it further.
-    std::string parsed = UnixLineEnds(text);
     parsed.append(kLeadByteStep, '\0');
     document.Parse(parsed.c_str());
     if (document.Error()) {

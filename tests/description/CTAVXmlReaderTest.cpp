@@ -2,9 +2,12 @@
 
 #include "description/XmlText.h"
 #include "util/NestedXml.h"
+#include "util/UnreadableFiles.h"
 #include "util/XmlDepthScan.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 TEST(CTAVXmlReader, ReadsTrimmedTextsWithoutComments)
 {
@@ -87,4 +90,46 @@ TEST(CTAVXmlReader, ReadsAFileNestedToTheLimit)
         ++levels;
     EXPECT_EQ(levels, kXmlDepthLimit);
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Files that once overflowed the stack, blocked for ever, read until memory ran out, or loaded a value that a save
+// could not write: each is refused with its box, the tree left empty.
+TEST(CTAVXmlReader, RefusesWhatItCannotReadSafely)
+{
+    TemporaryDirectory directory;
+    const std::vector<UnreadableFile> unreadable = MakeUnreadableFiles(directory);
+    ASSERT_FALSE(unreadable.empty());
+    struct Case {
+        std::string name;
+        std::string path;
+        const char* lineAndMessage;
+    };
+    // A name takes the '="' that the XML rules read as the start of a value, so the levels behind it count.
+    std::string quoteInName = "<Tq6Project><a=\">";
+    for (int level = 0; level < 10000; ++level)
+        quoteInName += "<a>";
+    for (int level = 0; level < 10000; ++level)
+        quoteInName += "</a>";
+    quoteInName += "</a=\"></Tq6Project>";
+    std::vector<Case> cases = {
+        { "a name with a quote before 10000 levels", directory.File("quote-in-name.qpx"),
+            "line 1\n  Message: elements nested deeper than 256 levels" },
+        { "a reference to NUL", directory.File("null.qpx"), "line 2\n  Message: character reference to NUL" },
+    };
+    std::ofstream(cases[0].path) << quoteInName;
+    std::ofstream(cases[1].path) << "<Tq6Project>\n  <Host name=\"a&#0;b\"/>\n</Tq6Project>\n";
+    for (const UnreadableFile& file : unreadable)
+        cases.push_back({ file.name, file.path, "line 0\n  Message: cannot open file" });
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        MessageBoxCapture boxes;
+        CTAVXmlReader reader(test.path);
+        std::string error;
+        EXPECT_FALSE(reader.Read(error));
+        const std::string expected = "XMLException Error at file \"" + test.path + "\", " + test.lineAndMessage;
+        EXPECT_EQ(error, expected);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, expected);
+        EXPECT_TRUE(reader.Tree().empty());
+    }
 }

@@ -7,6 +7,7 @@
 #include "SmallFileSystem.h"
 #include "TemporaryDirectory.h"
 #include "UnprivilegedProcess.h"
+#include "UnreadableFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -465,17 +466,47 @@ TEST(FileContents, ReadFileContents)
     for (int i = 0; i < 200000; ++i)
         contents += static_cast<char>(i * 7);
     WriteFile(directory.File("data.bin"), contents);
+    WriteFile(directory.File("empty.bin"), "");
     fs::create_directory(directory.File("folder"));
+    // Sparse: as large as it says without taking the disk.
+    WriteFile(directory.File("limit.bin"), "");
+    fs::resize_file(directory.File("limit.bin"), kReadableFileSizeLimit);
 
-    std::string read;
-    std::string error;
-    EXPECT_TRUE(ReadFileContents(directory.File("data.bin"), read, error));
-    EXPECT_EQ(read, contents);
-    EXPECT_EQ(error, "");
-    EXPECT_FALSE(ReadFileContents(directory.File("missing.bin"), read, error));
-    EXPECT_NE(error.find("cannot open \"" + directory.File("missing.bin") + "\""), std::string::npos) << error;
-    EXPECT_FALSE(ReadFileContents(directory.File("folder"), read, error));
-    EXPECT_NE(error.find("cannot read \"" + directory.File("folder") + "\""), std::string::npos) << error;
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* error; // after "cannot ...", with % for the path, or null when it is read
+        std::optional<std::string> read;
+        const char* reason = ""; // after the error
+    };
+    const Case cases[] = {
+        { "file", directory.File("data.bin"), nullptr, contents },
+        { "empty file", directory.File("empty.bin"), nullptr, "" },
+        { "a file as large as the limit", directory.File("limit.bin"), nullptr,
+            std::string(kReadableFileSizeLimit, '\0') },
+        { "missing file", directory.File("missing.bin"), "open \"%\": No such file or directory", std::nullopt },
+        { "directory", directory.File("folder"), "read \"%\": Is a directory", std::nullopt },
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    const std::vector<UnreadableFile> unreadable = MakeUnreadableFiles(directory);
+    ASSERT_FALSE(unreadable.empty());
+    for (const UnreadableFile& file : unreadable)
+        all.push_back({ file.name, file.path, "read \"%\": ", std::nullopt, file.reason });
+    for (const Case& test : all) {
+        SCOPED_TRACE(test.name);
+        std::string read = "before";
+        std::string error;
+        EXPECT_EQ(ReadFileContents(test.path, read, error), !test.error);
+        if (test.error) {
+            std::string expected = std::string("cannot ") + test.error + test.reason;
+            expected.replace(expected.find('%'), 1, test.path);
+            EXPECT_EQ(error, expected);
+            EXPECT_EQ(read, "before") << "the contents are left as they were";
+        } else {
+            EXPECT_EQ(error, "");
+            EXPECT_TRUE(read == *test.read) << read.size() << " bytes read";
+        }
+    }
 }
 
 namespace {

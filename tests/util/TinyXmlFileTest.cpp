@@ -1,6 +1,7 @@
 #include "util/TinyXmlFile.h"
 
 #include "util/NestedXml.h"
+#include "util/UnreadableFiles.h"
 #include "util/XmlDepthScan.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,44 @@ TEST(TinyXmlFile, RefusesWhatCannotBeReadOrNestsTooDeep)
             ", line 258, column 1\n   Message: elements nested deeper than 256 levels" },
     };
     for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TiXmlDocument document;
+        std::string error;
+        EXPECT_FALSE(LoadTinyXmlFile(document, test.path, error));
+        EXPECT_EQ(error, "XMLException Error at file \"" + test.path + "\"" + test.report);
+    }
+}
+
+// Files that once overflowed the stack, blocked for ever or read until memory ran out.
+TEST(TinyXmlFile, RefusesWhatItCannotReadSafely)
+{
+    TemporaryDirectory directory;
+    const std::vector<UnreadableFile> unreadable = MakeUnreadableFiles(directory);
+    ASSERT_FALSE(unreadable.empty());
+    struct Case {
+        std::string name;
+        std::string path;
+        const char* report; // after the file's name
+    };
+    // In UTF-8 a lead byte steps over the '<' of the end tag, so that every element nests in the one before.
+    std::string endTags = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+    for (int element = 0; element < 100000; ++element)
+        endTags += "<a>\xC3</a>";
+    // Over the closing quote, so that the end tag is in the value.
+    std::string quotes = "\xEF\xBB\xBF";
+    for (int element = 0; element < 100000; ++element)
+        quotes += "<a v=\"\xC3\"></a>\">";
+    std::vector<Case> cases = {
+        { "a lead byte before each end tag", directory.File("end-tags.xml"),
+            ", line 2, column 2049\n   Message: elements nested deeper than 256 levels" },
+        { "a lead byte before each closing quote", directory.File("quotes.xml"),
+            ", line 1, column 3844\n   Message: elements nested deeper than 256 levels" },
+    };
+    std::ofstream(cases[0].path, std::ios::binary) << endTags;
+    std::ofstream(cases[1].path, std::ios::binary) << quotes;
+    for (const UnreadableFile& file : unreadable)
+        cases.push_back({ file.name, file.path, ", line 0, column 0\n   Message: Failed to open file" });
+    for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         TiXmlDocument document;
         std::string error;
