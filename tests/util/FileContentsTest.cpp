@@ -1,11 +1,12 @@
 #include "util/FileContents.h"
 
-#include "BackupDirectory.h"
 #include "FileSizeLimit.h"
 #include "InjectedFault.h"
 #include "SmallFileSystem.h"
-#include "TemporaryDirectory.h"
 #include "UnprivilegedProcess.h"
+#include "support/BackupDirectory.h"
+#include "support/TemporaryDirectory.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,23 +29,6 @@ namespace fs = std::filesystem;
 
 const std::string kOld = "<Tq6Project>\n  <Host/>\n  <CPU>old</CPU>\n</Tq6Project>\n";
 const std::string kNew = "<Tq6Project>\n  <Host/>\n  <CPU>the new and longer contents</CPU>\n</Tq6Project>\n";
-
-void WriteFile(const std::string& path, const std::string& contents)
-{
-    std::ofstream(path, std::ios::binary) << contents;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-std::size_t EntryCount(const std::string& directory)
-{
-    auto entries = fs::directory_iterator(directory);
-    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
-}
 
 struct stat StatusOf(const std::string& path)
 {
@@ -66,19 +48,19 @@ struct Layout {
 
 const Layout kLayouts[] = {
     { "a new file", [](const TemporaryDirectory&) {}, {}, { "project.qpx" }, 1 },
-    { "a plain file", [](const TemporaryDirectory& d) { WriteFile(d.File("project.qpx"), kOld); }, {},
+    { "a plain file", [](const TemporaryDirectory& d) { WriteWholeFile(d.File("project.qpx"), kOld); }, {},
         { "project.qpx" }, 0 },
     { "a symbolic link",
         [](const TemporaryDirectory& d) {
             fs::create_directory(d.File("real"));
-            WriteFile(d.File("real/project.qpx"), kOld);
+            WriteWholeFile(d.File("real/project.qpx"), kOld);
             fs::create_symlink(d.File("real/project.qpx"), d.File("project.qpx"));
         },
         { "project.qpx" }, { "project.qpx", "real/project.qpx" }, 0 },
     { "a chain of relative links",
         [](const TemporaryDirectory& d) {
             fs::create_directory(d.File("real"));
-            WriteFile(d.File("real/target.qpx"), kOld);
+            WriteWholeFile(d.File("real/target.qpx"), kOld);
             fs::create_symlink("target.qpx", d.File("real/middle.qpx"));
             fs::create_symlink("real/middle.qpx", d.File("project.qpx"));
         },
@@ -88,7 +70,7 @@ const Layout kLayouts[] = {
         { "project.qpx", "made.qpx" }, 1 },
     { "a file with another hard link",
         [](const TemporaryDirectory& d) {
-            WriteFile(d.File("project.qpx"), kOld);
+            WriteWholeFile(d.File("project.qpx"), kOld);
             fs::create_hard_link(d.File("project.qpx"), d.File("other.qpx"));
         },
         {}, { "project.qpx", "other.qpx" }, 0 },
@@ -121,7 +103,7 @@ TEST(FileContents, ReplaceKeepsLinksAndMode)
             EXPECT_TRUE(fs::is_symlink(directory.File(link))) << link;
         }
         for (const char* name : layout.names)
-            EXPECT_EQ(ReadFile(directory.File(name)), kNew) << name;
+            EXPECT_EQ(ReadWholeFile(directory.File(name)), kNew) << name;
         if (existed) {
             EXPECT_EQ(StatusOf(path).st_mode & 07777, kMode);
         }
@@ -146,12 +128,12 @@ TEST(FileContents, ReplaceKeepsTheOwner)
         TemporaryDirectory directory; // before the backups change where temporary directories go
         BackupDirectory backups;
         const std::string path = directory.File("project.qpx");
-        WriteFile(path, kOld);
+        WriteWholeFile(path, kOld);
         ASSERT_EQ(::chown(path.c_str(), 4242, 4343), 0);
         if (test.hardLink)
             fs::create_hard_link(path, directory.File("other.qpx"));
         EXPECT_TRUE(ReplaceFileContents(path, kNew));
-        EXPECT_EQ(ReadFile(path), kNew);
+        EXPECT_EQ(ReadWholeFile(path), kNew);
         EXPECT_EQ(StatusOf(path).st_uid, 4242u);
         EXPECT_EQ(StatusOf(path).st_gid, 4343u);
     }
@@ -168,7 +150,7 @@ TEST(FileContents, WhereNoNewFileCanBeMadeTheFileIsWrittenInPlace)
         TemporaryDirectory directory; // before the backups change where temporary directories go
         BackupDirectory backups;
         const std::string path = directory.File("project.qpx");
-        WriteFile(path, kOld);
+        WriteWholeFile(path, kOld);
         if (test.rootOwnsTheFile && ::geteuid() != 0) {
             GTEST_SKIP() << "a file of another owner that this user may write needs root to be made";
         }
@@ -186,7 +168,7 @@ TEST(FileContents, WhereNoNewFileCanBeMadeTheFileIsWrittenInPlace)
         if (!status)
             GTEST_SKIP() << "the test cannot give up root";
         EXPECT_EQ(*status, 0);
-        EXPECT_EQ(ReadFile(path), kNew);
+        EXPECT_EQ(ReadWholeFile(path), kNew);
         EXPECT_EQ(StatusOf(path).st_ino, before.st_ino) << "written in place";
         EXPECT_EQ(StatusOf(path).st_uid, before.st_uid);
         EXPECT_EQ(EntryCount(directory.Path()), 1u);
@@ -237,7 +219,7 @@ struct OldProject {
     explicit OldProject(const Way& way)
         : path(directory.File("project.qpx"))
     {
-        WriteFile(path, kOld);
+        WriteWholeFile(path, kOld);
         SetTimes(path, kOldTimes);
         if (way.inPlace)
             fs::create_hard_link(path, directory.File("other.qpx"));
@@ -297,26 +279,26 @@ TEST(FileContents, EveryCallOfEveryStepCanFailAndLeavesTheOldFile)
                 const bool afterTheRename = !way.inPlace && step == FileStep::Flush && call == 2;
                 if (afterTheRename) {
                     EXPECT_TRUE(result) << result.message;
-                    EXPECT_EQ(ReadFile(project.path), kNew);
+                    EXPECT_EQ(ReadWholeFile(project.path), kNew);
                 } else {
                     EXPECT_FALSE(result);
                     EXPECT_EQ(result.status, FileReplaceResult::Status::WriteError);
                     EXPECT_NE(result.message.find(project.path), std::string::npos) << result.message;
                     EXPECT_NE(result.message.find(std::strerror(FileStepError(step))), std::string::npos)
                         << result.message;
-                    EXPECT_EQ(ReadFile(project.path), kOld) << "byte for byte";
+                    EXPECT_EQ(ReadWholeFile(project.path), kOld) << "byte for byte";
                     EXPECT_TRUE(SameTime(StatusOf(project.path).st_mtim, kOldTimes.modification))
                         << "an older file is not taken for a copy that was made";
                 }
                 if (way.inPlace) {
-                    EXPECT_EQ(ReadFile(project.directory.File("other.qpx")), ReadFile(project.path));
+                    EXPECT_EQ(ReadWholeFile(project.directory.File("other.qpx")), ReadWholeFile(project.path));
                 }
                 EXPECT_EQ(EntryCount(project.directory.Path()), project.entries) << "no temporary left";
                 EXPECT_EQ(EntryCount(project.backups.Directory().Path()), 0u) << "no backup left";
 
                 const FileReplaceResult again = ReplaceFileContents(project.path, kNew, TimesOf(way));
                 EXPECT_TRUE(again) << again.message;
-                EXPECT_EQ(ReadFile(project.path), kNew);
+                EXPECT_EQ(ReadWholeFile(project.path), kNew);
                 if (way.times) {
                     EXPECT_TRUE(SameTime(StatusOf(project.path).st_mtim, kNewTimes.modification));
                 }
@@ -350,7 +332,7 @@ TEST(FileContents, WhenTheOldContentsCannotBeWrittenBackTheBackupStays)
         EXPECT_FALSE(result);
         ASSERT_EQ(EntryCount(project.backups.Directory().Path()), 1u);
         const std::string backup = fs::directory_iterator(project.backups.Directory().Path())->path().string();
-        EXPECT_EQ(ReadFile(backup), kOld);
+        EXPECT_EQ(ReadWholeFile(backup), kOld);
         EXPECT_NE(result.message.find(backup), std::string::npos) << result.message;
         EXPECT_EQ(EntryCount(project.directory.Path()), project.entries) << "no temporary left";
     }
@@ -368,7 +350,7 @@ TEST(FileContents, AFullFileSystemLeavesTheOldFile)
         const std::optional<int> status = RunOnSmallFileSystem(
             directory.Path(), 64 * 1024,
             [&] {
-                WriteFile(path, kOld);
+                WriteWholeFile(path, kOld);
                 if (way.inPlace)
                     fs::create_hard_link(path, directory.File("other.qpx"));
                 if (!FillFileSystem(directory.File("filler")))
@@ -376,11 +358,11 @@ TEST(FileContents, AFullFileSystemLeavesTheOldFile)
                 const FileReplaceResult full = ReplaceFileContents(path, large);
                 if (full || full.message.find(std::strerror(ENOSPC)) == std::string::npos)
                     return 11;
-                if (ReadFile(path) != kOld || EntryCount(directory.Path()) != (way.inPlace ? 3u : 2u)
+                if (ReadWholeFile(path) != kOld || EntryCount(directory.Path()) != (way.inPlace ? 3u : 2u)
                     || EntryCount(backups.Directory().Path()) != 0)
                     return 12;
                 fs::remove(directory.File("filler"));
-                if (!ReplaceFileContents(path, large) || ReadFile(path) != large)
+                if (!ReplaceFileContents(path, large) || ReadWholeFile(path) != large)
                     return 13;
                 return 0;
             },
@@ -403,7 +385,7 @@ TEST(FileContents, AFileSizeLimitLeavesTheOldFile)
         TemporaryDirectory directory; // before the backups change where temporary directories go
         BackupDirectory backups;
         const std::string path = directory.File("project.qpx");
-        WriteFile(path, kOld);
+        WriteWholeFile(path, kOld);
         if (test.hardLink)
             fs::create_hard_link(path, directory.File("other.qpx"));
         FileReplaceResult result;
@@ -414,7 +396,7 @@ TEST(FileContents, AFileSizeLimitLeavesTheOldFile)
         }
         EXPECT_FALSE(result);
         EXPECT_NE(result.message.find(std::strerror(EFBIG)), std::string::npos) << result.message;
-        EXPECT_EQ(ReadFile(path), kOld);
+        EXPECT_EQ(ReadWholeFile(path), kOld);
         EXPECT_EQ(EntryCount(directory.Path()), test.hardLink ? 2u : 1u);
         EXPECT_EQ(EntryCount(backups.Directory().Path()), 0u);
     }
@@ -425,12 +407,12 @@ TEST(FileContents, AFileThatCannotBeKeptIsNotWrittenInPlace)
     TemporaryDirectory directory;
     BackupDirectory backups("missing");
     const std::string path = directory.File("project.qpx");
-    WriteFile(path, kOld);
+    WriteWholeFile(path, kOld);
     fs::create_hard_link(path, directory.File("other.qpx"));
     const FileReplaceResult result = ReplaceFileContents(path, kNew);
     EXPECT_FALSE(result);
     EXPECT_NE(result.message.find("cannot keep a copy of \"" + path + "\""), std::string::npos) << result.message;
-    EXPECT_EQ(ReadFile(path), kOld);
+    EXPECT_EQ(ReadWholeFile(path), kOld);
 }
 
 TEST(FileContents, WhatCannotBeWritten)
@@ -463,7 +445,7 @@ TEST(FileContents, ReadFileContents)
     std::string contents;
     for (int i = 0; i < 200000; ++i)
         contents += static_cast<char>(i * 7);
-    WriteFile(directory.File("data.bin"), contents);
+    WriteWholeFile(directory.File("data.bin"), contents);
     fs::create_directory(directory.File("folder"));
 
     std::string read;

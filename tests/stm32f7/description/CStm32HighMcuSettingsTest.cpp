@@ -10,7 +10,7 @@
 #include "stm32f7/description/CPavinFsmc.h"
 #include "stm32f7/description/CPavinFsmcAccMod.h"
 #include "stm32f7/description/DescriptionData.h"
-#include "util/TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 #include "util/XmlDepthScan.h"
 
 #include <gtest/gtest.h>
