@@ -19,11 +19,11 @@
 #include "platform/MessageBox.h"
 #include "platform/Module.h"
 #include "platform/ResourceModule.h"
+#include "platform/TextBuffer.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 #include "util/PathUtilities.h"
 
 #include <algorithm>
-#include <cstring>
 #include <sstream>
 
 namespace {
@@ -33,7 +33,6 @@ constexpr int kIconResourceId = 102;
 constexpr int kBitmapResourceId = 101;
 constexpr WORD kJapanese = 1041;
 constexpr UINT kDescriptionFileErrorString = 112;
-constexpr std::size_t kPageTitleLimit = 254;
 constexpr UINT kCorePageTitle = 104;
 constexpr UINT kClockPageTitle = 105;
 constexpr UINT kUsartPageTitle = 106;
@@ -43,16 +42,6 @@ constexpr UINT kEthernetPageTitle = 109;
 constexpr UINT kTracePageTitle = 110;
 
 std::string TextOrEmpty(const char* text) { return text ? text : ""; }
-
-// Copies at most capacity - 1 characters and a terminator; nothing when the capacity is below 1.
-void CopyCut(const std::string& text, char* buffer, int capacity)
-{
-    if (!buffer || capacity <= 0)
-        return;
-    std::size_t count = std::min<std::size_t>(text.size(), static_cast<std::size_t>(capacity) - 1);
-    std::memcpy(buffer, text.data(), count);
-    buffer[count] = '\0';
-}
 
 // The box of a file read at start-up that could not be read: the path and the reader's report.
 void ShowFileError(const std::string& path, const std::string& error)
@@ -229,7 +218,9 @@ int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* da
         GetInitProjectFile(initProject);
         if (initProject.empty())
             return 0;
-        CopyCut(JoinRelativePath(GetPluginDirectory(), initProject), static_cast<char*>(data), index - 1);
+        if (index > 1) // the host's size, one more than the path may take
+            CopyCut(JoinRelativePath(GetPluginDirectory(), initProject), static_cast<char*>(data),
+                static_cast<std::size_t>(index) - 1);
         return 1;
     }
     case RequestPeriph: {
@@ -257,7 +248,7 @@ int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* da
         if (!entry || !info)
             return 0;
         info->window = entry->view ? entry->view->GetSafeHwnd() : nullptr;
-        CopyCut(entry->title.Str(), info->title, static_cast<int>(kPageTitleLimit) + 1);
+        CopyCut(entry->title.Str(), info->title, kPageTitleSize);
         info->image = entry->image;
         info->selectedImage = entry->selectedImage;
         info->reserved = entry->reserved;

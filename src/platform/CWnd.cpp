@@ -1,5 +1,7 @@
 #include "platform/CWnd.h"
 
+#include "platform/TextBuffer.h"
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -83,15 +85,8 @@ LRESULT DefaultProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         break;
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(record->text.size());
-    case WM_GETTEXT: {
-        char* buffer = reinterpret_cast<char*>(lParam);
-        if (!buffer || wParam == 0)
-            return 0;
-        std::size_t count = std::min<std::size_t>(record->text.size(), wParam - 1);
-        record->text.copy(buffer, count);
-        buffer[count] = '\0';
-        return static_cast<LRESULT>(count);
-    }
+    case WM_GETTEXT:
+        return static_cast<LRESULT>(CopyCut(record->text, reinterpret_cast<char*>(lParam), wParam));
     default:
         break;
     }
@@ -195,12 +190,9 @@ BOOL IsWindow(HWND window) { return Find(window) ? TRUE : FALSE; }
 int GetClassName(HWND window, LPTSTR buffer, int capacity)
 {
     WindowRecord* record = Find(window);
-    if (!record || !buffer || capacity <= 0)
+    if (!record || capacity <= 0)
         return 0;
-    std::size_t count = std::min<std::size_t>(record->className.size(), static_cast<std::size_t>(capacity) - 1);
-    record->className.copy(buffer, count);
-    buffer[count] = '\0';
-    return static_cast<int>(count);
+    return static_cast<int>(CopyCut(record->className, buffer, static_cast<std::size_t>(capacity)));
 }
 
 HWND CreateWindowEx(
