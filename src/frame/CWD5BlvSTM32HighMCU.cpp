@@ -7,13 +7,6 @@
 #include "frame/PathMacros.h"
 #include "frame/PluginModule.h"
 #include "gui/CKOVApFormView.h"
-#include "pages/CClockView.h"
-#include "pages/CCoreView.h"
-#include "pages/CDspLogView.h"
-#include "pages/CEtherView.h"
-#include "pages/CFsmcView.h"
-#include "pages/CGpioView.h"
-#include "pages/CUartView.h"
 #include "platform/CFrameWnd.h"
 #include "platform/Images.h"
 #include "platform/MessageBox.h"
@@ -23,7 +16,6 @@
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 #include "util/PathUtilities.h"
 
-#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -33,13 +25,6 @@ constexpr int kIconResourceId = 102;
 constexpr int kBitmapResourceId = 101;
 constexpr WORD kJapanese = 1041;
 constexpr UINT kDescriptionFileErrorString = 112;
-constexpr UINT kCorePageTitle = 104;
-constexpr UINT kClockPageTitle = 105;
-constexpr UINT kUsartPageTitle = 106;
-constexpr UINT kFsmcPageTitle = 107;
-constexpr UINT kGpioPageTitle = 108;
-constexpr UINT kEthernetPageTitle = 109;
-constexpr UINT kTracePageTitle = 110;
 
 std::string TextOrEmpty(const char* text) { return text ? text : ""; }
 
@@ -258,7 +243,7 @@ int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* da
         m_formManager.ActivateForm(index);
         return 1;
     case RequestMemUsageCount: {
-        auto* document = dynamic_cast<CStm32HighMcuDocument*>(m_document.get());
+        auto* document = ChipDocument(m_document.get());
         if (!document || !data)
             return 0;
         document->UpdateMemUsage();
@@ -266,7 +251,7 @@ int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* da
         return 1;
     }
     case RequestMemUsageItem: {
-        auto* document = dynamic_cast<CStm32HighMcuDocument*>(m_document.get());
+        auto* document = ChipDocument(m_document.get());
         auto* info = static_cast<MemUsageInfo*>(data);
         if (!document || !info || index < 0 || static_cast<std::size_t>(index) >= document->GetMemUsageList().size())
             return 0;
@@ -354,67 +339,6 @@ bool CWD5BlvSTM32HighMCU::Validate() { return m_document->Validate(LogToHost); }
 bool CWD5BlvSTM32HighMCU::CheckExtra(std::uint32_t word) { return m_document->CheckExtra(word, LogToHost); }
 
 int CWD5BlvSTM32HighMCU::ReservedQuery(std::uint32_t, std::uint32_t) { return 0; }
-
-bool CWD5BlvSTM32HighMCU::BuildPages() { return BuildPagesWith(RUNTIME_CLASS(CUartView)); }
-
-bool CWD5BlvSTM32HighMCU::BuildPagesWith(const CRuntimeClass* uartPageClass)
-{
-    m_formManager.SetFrame(m_hostMainFrame);
-    auto* settings = dynamic_cast<const CStm32HighMcuSettings*>(m_document->GetSettings());
-    // The register image has ports A to K; a description that claims more gets no page past K.
-    const int ports
-        = std::min(settings ? settings->GetPeripheralCount("port") : 0, static_cast<int>(CGpioCtrl::kPortCount));
-    const int usarts = settings ? settings->GetPeripheralCount("usart") : 0;
-    const int timers = settings ? settings->GetPeripheralCount("tmr") : 0;
-    const int fsmcs = settings ? settings->GetPeripheralCount("fsmc") : 0;
-    const int ethernets = settings ? settings->GetPeripheralCount("ether") : 0;
-    auto* document = dynamic_cast<CStm32HighMcuDocument*>(m_document.get());
-    const bool netStack = document && document->IsNetStackAvailable();
-    CKOVApStaticModuleResource resources;
-    try {
-        auto title = [](UINT id) {
-            CString text;
-            text.LoadString(id);
-            return text;
-        };
-        FormContext context { m_document.get(), 0 };
-        m_formManager.CreateForm(&context, title(kCorePageTitle), RUNTIME_CLASS(CCoreView), 0, 0);
-        m_formManager.CreateForm(&context, title(kClockPageTitle), RUNTIME_CLASS(CClockView), 1, 1);
-        const CString gpio = title(kGpioPageTitle);
-        for (int port = 0; port < ports; ++port) {
-            CString portTitle;
-            portTitle.Format("%s%c", gpio.Str().c_str(), 'A' + port);
-            context.instance = port;
-            m_formManager.CreateForm(&context, portTitle, RUNTIME_CLASS(CGpioView), 3, 3);
-        }
-        const CString usart = title(kUsartPageTitle);
-        for (int channel = 0; channel < usarts; ++channel) {
-            CString channelTitle;
-            channelTitle.Format("%s%d", usart.Str().c_str(), channel + 1);
-            context.instance = channel;
-            m_formManager.CreateForm(&context, channelTitle, uartPageClass, 2, 2);
-        }
-        context.instance = 0;
-        if (fsmcs > 0)
-            m_formManager.CreateForm(&context, title(kFsmcPageTitle), RUNTIME_CLASS(CFsmcView), 6, 6);
-        if (netStack) {
-            const CString ethernet = title(kEthernetPageTitle);
-            for (int channel = 0; channel < ethernets; ++channel) {
-                CString channelTitle;
-                channelTitle.Format("%s%d", ethernet.Str().c_str(), channel);
-                context.instance = channel;
-                m_formManager.CreateForm(&context, channelTitle, RUNTIME_CLASS(CEtherView), 5, 5);
-            }
-        }
-        context.instance = 0;
-        if (timers > 0)
-            m_formManager.CreateForm(&context, title(kTracePageTitle), RUNTIME_CLASS(CDspLogView), 8, 8);
-    } catch (const std::exception& exception) {
-        AfxMessageBox(exception.what(), MB_OK); // the frame's own report of what stopped the pages
-        return false;
-    }
-    return true;
-}
 
 const std::string& CWD5BlvSTM32HighMCU::GetDisplayName() const { return m_displayName; }
 

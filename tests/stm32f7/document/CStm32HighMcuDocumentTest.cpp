@@ -2,6 +2,7 @@
 
 #include "description/CTAVXmlReader.h"
 #include "description/XmlText.h"
+#include "documentapi/DocumentStub.h"
 #include "stm32f7/model/ModelFixture.h"
 
 #include "support/BackupDirectory.h"
@@ -52,6 +53,12 @@ private:
     const HostState& m_state;
 };
 
+// A document of another class than the chip's.
+class OtherDocument final : public DocumentStub {
+public:
+    int GetParam(const char*, std::int32_t, std::int32_t, std::int32_t, ParamWord, CKOVApApp*) override { return 0; }
+};
+
 struct DocumentFixture {
     DocumentFixture() { EXPECT_TRUE(document.LoadDescription(kModelData + "TESTCHIP.pavin")); }
 
@@ -70,6 +77,17 @@ TEST(CStm32HighMcuDocument, GivesItsEmbeddedDescriptionAndConfiguration)
     EXPECT_EQ(document.Settings().GetPeripheralCount("usart"), 2) << "the host's chip is loaded";
     EXPECT_EQ(document.Configs().uarts.size(), 2u);
     EXPECT_EQ(document.Configs().core.priorityBits, 3);
+}
+
+TEST(CStm32HighMcuDocument, IsFoundBehindTheDocumentInterfaceAndNoOtherDocumentIs)
+{
+    DocumentFixture fixture;
+    CKOVApDocument* document = &fixture.document;
+    EXPECT_EQ(ChipDocument(document), &fixture.document);
+    EXPECT_EQ(ChipDocument(static_cast<const CKOVApDocument*>(document)), &fixture.document);
+    OtherDocument other;
+    EXPECT_EQ(ChipDocument(&other), nullptr);
+    EXPECT_EQ(ChipDocument(static_cast<CKOVApDocument*>(nullptr)), nullptr);
 }
 
 TEST(CStm32HighMcuDocument, ResetEmptiesTheDescriptionAndTheConfiguration)
