@@ -203,7 +203,7 @@ int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* da
         GetInitProjectFile(initProject);
         if (initProject.empty())
             return 0;
-        if (index > 1) // the host's size, one more than the path may take
+        if (index > 1) // index is the length of the host's buffer, of which the copy takes index - 1 bytes
             CopyCut(JoinRelativePath(GetPluginDirectory(), initProject), static_cast<char*>(data),
                 static_cast<std::size_t>(index) - 1);
         return 1;
