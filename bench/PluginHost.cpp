@@ -1,6 +1,5 @@
 #include "PluginHost.h"
 
-#include <dlfcn.h>
 #include <stdexcept>
 
 LRESULT QuietFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -26,23 +25,16 @@ PluginHost::PluginHost(std::string directory)
     , m_config(m_directory + "/cfg")
 {
     const std::string library = m_directory + "/stm32f7.so";
-    m_library = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!m_library)
-        throw std::runtime_error(std::string("cannot load the plug-in: ") + dlerror());
-    auto getApi = reinterpret_cast<GetPluginApiFunction>(dlsym(m_library, "GetPluginApi"));
-    m_start = reinterpret_cast<StartPluginFunction>(dlsym(m_library, "KOVApStartPlugin"));
-    m_finish = reinterpret_cast<FinishPluginFunction>(dlsym(m_library, "KOVApFinishPlugin"));
-    m_table = getApi ? getApi() : nullptr;
-    if (!m_table || !m_start || !m_finish)
-        throw std::runtime_error("the plug-in lacks one of its exports: " + library);
+    std::string error;
+    if (!m_plugin.Load(library, error))
+        throw std::runtime_error("cannot load the plug-in " + library + ": " + error);
+    m_table = m_plugin.getPluginApi();
+    if (!m_table)
+        throw std::runtime_error("the plug-in gives no function table: " + library);
     frame.Create(nullptr, "host", 0, RECT { 0, 0, 640, 480 }, nullptr, 0);
 }
 
-PluginHost::~PluginHost()
-{
-    Finish();
-    dlclose(m_library);
-}
+PluginHost::~PluginHost() { Finish(); }
 
 int PluginHost::Start(const std::string& chip, const std::string& target)
 {
@@ -52,12 +44,12 @@ int PluginHost::Start(const std::string& chip, const std::string& target)
     m_chip = ChipIdentity { "STMicroelectronics", m_chipName.c_str(), m_target.c_str() };
     const std::string pluginFile = PluginFile();
     m_started = true;
-    return m_start(&host, &m_chip, pluginFile.c_str());
+    return m_plugin.startPlugin(&host, &m_chip, pluginFile.c_str());
 }
 
 void PluginHost::Finish()
 {
     if (m_started)
-        m_finish();
+        m_plugin.finishPlugin();
     m_started = false;
 }

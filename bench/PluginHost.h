@@ -3,6 +3,7 @@
 // answered, log lines and kernel objects are counted.
 #pragma once
 
+#include "host/PluginLibrary.h"
 #include "hostapi/HostRecords.h"
 #include "platform/CFrameWnd.h"
 
@@ -40,10 +41,8 @@ public:
 private:
     std::string m_directory;
     std::string m_config;
-    void* m_library = nullptr;
+    PluginLibrary m_plugin;
     PluginApiTable* m_table = nullptr;
-    StartPluginFunction m_start = nullptr;
-    FinishPluginFunction m_finish = nullptr;
     bool m_started = false;
     ChipIdentity m_chip {};
     std::string m_chipName;

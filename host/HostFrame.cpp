@@ -5,6 +5,7 @@
 #include "hostapi/HostRecords.h"
 #include "hostapi/KernelObjectImage.h"
 #include "platform/CodePage.h"
+#include "platform/TextBuffer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -146,10 +147,7 @@ LRESULT HostFrame::AnswerParam(WPARAM target, const ParamQuery* query)
         return 0;
     }
     if (query->valueType == ParamValueText) {
-        char* buffer = reinterpret_cast<char*>(query->value);
-        std::size_t count = std::min(answer->second.size(), kParamTextLimit - 1);
-        std::memcpy(buffer, answer->second.data(), count);
-        buffer[count] = '\0';
+        CopyCut(answer->second, reinterpret_cast<char*>(query->value), kParamTextLimit);
     } else {
         std::int32_t number = 0;
         if (!ParseInt(answer->second, number)) {

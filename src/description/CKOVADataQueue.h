@@ -11,6 +11,7 @@ namespace Kernel::Balvony {
 class CKOVADataQueue final : public CKOVAKernelObjBase {
 public:
     static constexpr KernelObjectKind kKind = KernelObjectKind::DataQueue;
+    static constexpr const char* kTag = "DataQueue"; // its element in a description file
 
     CKOVADataQueue() = default;
 

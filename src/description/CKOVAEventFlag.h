@@ -11,6 +11,7 @@ namespace Kernel::Balvony {
 class CKOVAEventFlag final : public CKOVAKernelObjBase {
 public:
     static constexpr KernelObjectKind kKind = KernelObjectKind::EventFlag;
+    static constexpr const char* kTag = "EventFlag"; // its element in a description file
 
     CKOVAEventFlag() = default;
 

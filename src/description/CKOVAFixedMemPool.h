@@ -11,6 +11,7 @@ namespace Kernel::Balvony {
 class CKOVAFixedMemPool final : public CKOVAKernelObjBase {
 public:
     static constexpr KernelObjectKind kKind = KernelObjectKind::FixedMemPool;
+    static constexpr const char* kTag = "FixedMemPool"; // its element in a description file
 
     CKOVAFixedMemPool() = default;
 

@@ -11,6 +11,7 @@ namespace Kernel::Balvony {
 class CKOVAIsr final : public CKOVAKernelObjBase {
 public:
     static constexpr KernelObjectKind kKind = KernelObjectKind::Isr;
+    static constexpr const char* kTag = "Isr"; // its element in a description file
 
     CKOVAIsr() = default;
 

@@ -11,6 +11,7 @@ namespace Kernel::Balvony {
 class CKOVAMailbox final : public CKOVAKernelObjBase {
 public:
     static constexpr KernelObjectKind kKind = KernelObjectKind::Mailbox;
+    static constexpr const char* kTag = "Mailbox"; // its element in a description file
 
     CKOVAMailbox() = default;
 

@@ -11,6 +11,7 @@ namespace Kernel::Balvony {
 class CKOVANonKnlIsr final : public CKOVAKernelObjBase {
 public:
     static constexpr KernelObjectKind kKind = KernelObjectKind::NonKernelIsr;
+    static constexpr const char* kTag = "NonKnlIsr"; // its element in a description file
 
     CKOVANonKnlIsr() = default;
 

@@ -10,8 +10,10 @@ namespace PAVIN {
 void CKOVAPavinCategory::Parse(const boost::property_tree::ptree& node, CKOVAPavinElement* parent)
 {
     BeginParse(node, parent);
-    for (const auto& [tag, child] : node)
-        ParseChildElement(*this, tag, child);
+    for (const auto& [tag, child] : node) {
+        if (!ReadOwnChild(tag, child))
+            ParseChildElement(*this, tag, child);
+    }
 }
 
 void CKOVAPavinCategory::BeginParse(const boost::property_tree::ptree& node, CKOVAPavinElement* parent)
@@ -19,5 +21,7 @@ void CKOVAPavinCategory::BeginParse(const boost::property_tree::ptree& node, CKO
     SetParent(parent);
     m_name = AttributeText(node, "name");
 }
+
+bool CKOVAPavinCategory::ReadOwnChild(const std::string&, const boost::property_tree::ptree&) { return false; }
 
 } // namespace PAVIN

@@ -10,7 +10,7 @@ namespace PAVIN {
 void CKOVAPavinSystick::Clear()
 {
     m_isr.Reset();
-    m_driver.Clear();
+    m_parts.Clear();
     CKOVAPavinOther::Clear();
 }
 
@@ -19,11 +19,9 @@ void CKOVAPavinSystick::Parse(const boost::property_tree::ptree& node, CKOVAPavi
     SetParent(parent);
     SetKey(AttributeText(node, "name"));
     for (const auto& [tag, child] : node) {
-        if (tag == "Isr")
-            m_isr.Read(child, Kernel::KernelObjectForm::Description);
-        else if (tag == "Driver")
-            CPU::ReadDriverNode(m_driver, child);
-        else
+        if (tag == Kernel::Balvony::CKOVAIsr::kTag)
+            m_isr.Read(child, Kernel::KernelObjectForm::Description); // every Isr child into the one record
+        else if (!m_parts.ReadChild(tag, child))
             ParseChildElement(*this, tag, child);
     }
 }

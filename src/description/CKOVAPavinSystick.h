@@ -5,6 +5,7 @@
 #include "description/CKOVADeviceDriver.h"
 #include "description/CKOVAIsr.h"
 #include "description/CKOVAPavinOther.h"
+#include "description/DeviceParts.h"
 
 namespace PAVIN {
 
@@ -13,7 +14,7 @@ public:
     CKOVAPavinSystick() = default;
 
     const Kernel::Balvony::CKOVAIsr& Isr() const { return m_isr; }
-    const CPU::CKOVADeviceDriver& Driver() const { return m_driver; }
+    const CPU::CKOVADeviceDriver& Driver() const { return m_parts.Driver(); }
 
     // Resets the interrupt record, empties the driver, then deletes the children.
     void Clear() override;
@@ -24,7 +25,7 @@ public:
 
 private:
     Kernel::Balvony::CKOVAIsr m_isr;
-    CPU::CKOVADeviceDriver m_driver;
+    DeviceParts<CPU::CKOVADeviceDriver> m_parts;
 };
 
 } // namespace PAVIN

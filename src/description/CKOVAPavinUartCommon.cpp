@@ -1,22 +1,11 @@
 #include "description/CKOVAPavinUartCommon.h"
 
-#include <boost/property_tree/ptree.hpp>
-
 namespace PAVIN {
 
-void CKOVAPavinUartCommon::Clear()
+bool CKOVAPavinUartCommon::ReadOwnChild(const std::string& tag, const boost::property_tree::ptree& node)
 {
-    m_driver.Clear();
-    CKOVAPavinCategory::Clear();
-}
-
-void CKOVAPavinUartCommon::Parse(const boost::property_tree::ptree& node, CKOVAPavinElement* parent)
-{
-    BeginParse(node, parent);
-    for (const auto& [tag, child] : node) {
-        if (tag == "Driver")
-            CPU::ReadDriverNode(m_driver, child);
-    }
+    CKOVAPavinDevice::ReadOwnChild(tag, node);
+    return true; // no child becomes an element
 }
 
 } // namespace PAVIN

@@ -3,23 +3,19 @@
 #pragma once
 
 #include "description/CKOVADeviceDriver.h"
-#include "description/CKOVAPavinCategory.h"
+#include "description/CKOVAPavinDevice.h"
+
+#include <string>
 
 namespace PAVIN {
 
-class CKOVAPavinUartCommon : public CKOVAPavinCategory {
+class CKOVAPavinUartCommon : public CKOVAPavinDevice<CPU::CKOVADeviceDriver> {
 public:
     CKOVAPavinUartCommon() = default;
 
-    const CPU::CKOVADeviceDriver& Driver() const { return m_driver; }
-
-    // Empties the driver, then deletes the children; the name stays.
-    void Clear() override;
+protected:
     // A "Driver" child replaces the driver; every other child is ignored.
-    void Parse(const boost::property_tree::ptree& node, CKOVAPavinElement* parent) override;
-
-private:
-    CPU::CKOVADeviceDriver m_driver;
+    bool ReadOwnChild(const std::string& tag, const boost::property_tree::ptree& node) override;
 };
 
 } // namespace PAVIN

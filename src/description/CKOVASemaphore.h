@@ -11,6 +11,7 @@ namespace Kernel::Balvony {
 class CKOVASemaphore final : public CKOVAKernelObjBase {
 public:
     static constexpr KernelObjectKind kKind = KernelObjectKind::Semaphore;
+    static constexpr const char* kTag = "Semaphore"; // its element in a description file
 
     CKOVASemaphore() = default;
 

@@ -11,6 +11,7 @@ namespace Kernel::Balvony {
 class CKOVATask final : public CKOVAKernelObjBase {
 public:
     static constexpr KernelObjectKind kKind = KernelObjectKind::Task;
+    static constexpr const char* kTag = "Task"; // its element in a description file
 
     CKOVATask() = default;
 

@@ -7,43 +7,24 @@
 #include "frame/PathMacros.h"
 #include "frame/PluginModule.h"
 #include "gui/CKOVApFormView.h"
-#include "pages/CClockView.h"
-#include "pages/CCoreView.h"
-#include "pages/CDspLogView.h"
-#include "pages/CEtherView.h"
-#include "pages/CFsmcView.h"
-#include "pages/CGpioView.h"
-#include "pages/CUartView.h"
 #include "platform/CFrameWnd.h"
 #include "platform/Images.h"
 #include "platform/MessageBox.h"
 #include "platform/Module.h"
 #include "platform/ResourceModule.h"
+#include "platform/TextBuffer.h"
 #include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 #include "util/PathUtilities.h"
 
-#include <algorithm>
-#include <cstring>
 #include <sstream>
 
 namespace {
 
 constexpr int kApiVersion = 110;
 constexpr WORD kJapanese = 1041;
-constexpr std::size_t kPageTitleLimit = 254;
 
 std::string TextOrEmpty(const char* text) { return text ? text : ""; }
-
-// Copies at most capacity - 1 characters and a terminator; nothing when the capacity is below 1.
-void CopyCut(const std::string& text, char* buffer, int capacity)
-{
-    if (!buffer || capacity <= 0)
-        return;
-    std::size_t count = std::min<std::size_t>(text.size(), static_cast<std::size_t>(capacity) - 1);
-    std::memcpy(buffer, text.data(), count);
-    buffer[count] = '\0';
-}
 
 // The box of a file read at start-up that could not be read: the path and the reader's report.
 void ShowFileError(const std::string& path, const std::string& error)
@@ -220,7 +201,9 @@ int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* da
         GetInitProjectFile(initProject);
         if (initProject.empty())
             return 0;
-        CopyCut(JoinRelativePath(GetPluginDirectory(), initProject), static_cast<char*>(data), index - 1);
+        if (index > 1) // index is the length of the host's buffer, of which the copy takes index - 1 bytes
+            CopyCut(JoinRelativePath(GetPluginDirectory(), initProject), static_cast<char*>(data),
+                static_cast<std::size_t>(index) - 1);
         return 1;
     }
     case RequestPeriph: {
@@ -248,7 +231,7 @@ int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* da
         if (!entry || !info)
             return 0;
         info->window = entry->view ? entry->view->GetSafeHwnd() : nullptr;
-        CopyCut(entry->title.Str(), info->title, static_cast<int>(kPageTitleLimit) + 1);
+        CopyCut(entry->title.Str(), info->title, kPageTitleSize);
         info->image = entry->image;
         info->selectedImage = entry->selectedImage;
         info->reserved = entry->reserved;
@@ -258,7 +241,7 @@ int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* da
         m_formManager.ActivateForm(index);
         return 1;
     case RequestMemUsageCount: {
-        auto* document = dynamic_cast<CStm32HighMcuDocument*>(m_document.get());
+        auto* document = ChipDocument(m_document.get());
         if (!document || !data)
             return 0;
         document->UpdateMemUsage();
@@ -266,7 +249,7 @@ int CWD5BlvSTM32HighMCU::OnHostMessage(unsigned int request, int index, void* da
         return 1;
     }
     case RequestMemUsageItem: {
-        auto* document = dynamic_cast<CStm32HighMcuDocument*>(m_document.get());
+        auto* document = ChipDocument(m_document.get());
         auto* info = static_cast<MemUsageInfo*>(data);
         if (!document || !info || index < 0 || static_cast<std::size_t>(index) >= document->GetMemUsageList().size())
             return 0;
@@ -357,67 +340,6 @@ bool CWD5BlvSTM32HighMCU::Validate() { return m_document->Validate(LogToHost); }
 bool CWD5BlvSTM32HighMCU::CheckExtra(std::uint32_t word) { return m_document->CheckExtra(word, LogToHost); }
 
 int CWD5BlvSTM32HighMCU::ReservedQuery(std::uint32_t, std::uint32_t) { return 0; }
-
-bool CWD5BlvSTM32HighMCU::BuildPages() { return BuildPagesWith(RUNTIME_CLASS(CUartView)); }
-
-bool CWD5BlvSTM32HighMCU::BuildPagesWith(const CRuntimeClass* uartPageClass)
-{
-    m_formManager.SetFrame(m_hostMainFrame);
-    auto* settings = dynamic_cast<const CStm32HighMcuSettings*>(m_document->GetSettings());
-    // The register image has ports A to K; a description that claims more gets no page past K.
-    const int ports
-        = std::min(settings ? settings->GetPeripheralCount("port") : 0, static_cast<int>(CGpioCtrl::kPortCount));
-    const int usarts = settings ? settings->GetPeripheralCount("usart") : 0;
-    const int timers = settings ? settings->GetPeripheralCount("tmr") : 0;
-    const int fsmcs = settings ? settings->GetPeripheralCount("fsmc") : 0;
-    const int ethernets = settings ? settings->GetPeripheralCount("ether") : 0;
-    auto* document = dynamic_cast<CStm32HighMcuDocument*>(m_document.get());
-    const bool netStack = document && document->IsNetStackAvailable();
-    CKOVApStaticModuleResource resources;
-    try {
-        auto title = [](UINT id) {
-            CString text;
-            text.LoadString(id);
-            return text;
-        };
-        FormContext context { m_document.get(), 0 };
-        m_formManager.CreateForm(&context, title(IDS_PAGE_CORE), RUNTIME_CLASS(CCoreView), 0, 0);
-        m_formManager.CreateForm(&context, title(IDS_PAGE_CLOCK), RUNTIME_CLASS(CClockView), 1, 1);
-        const CString gpio = title(IDS_PAGE_GPIO);
-        for (int port = 0; port < ports; ++port) {
-            CString portTitle;
-            portTitle.Format("%s%c", gpio.Str().c_str(), 'A' + port);
-            context.instance = port;
-            m_formManager.CreateForm(&context, portTitle, RUNTIME_CLASS(CGpioView), 3, 3);
-        }
-        const CString usart = title(IDS_PAGE_USART);
-        for (int channel = 0; channel < usarts; ++channel) {
-            CString channelTitle;
-            channelTitle.Format("%s%d", usart.Str().c_str(), channel + 1);
-            context.instance = channel;
-            m_formManager.CreateForm(&context, channelTitle, uartPageClass, 2, 2);
-        }
-        context.instance = 0;
-        if (fsmcs > 0)
-            m_formManager.CreateForm(&context, title(IDS_PAGE_FSMC), RUNTIME_CLASS(CFsmcView), 6, 6);
-        if (netStack) {
-            const CString ethernet = title(IDS_PAGE_ETHERNET);
-            for (int channel = 0; channel < ethernets; ++channel) {
-                CString channelTitle;
-                channelTitle.Format("%s%d", ethernet.Str().c_str(), channel);
-                context.instance = channel;
-                m_formManager.CreateForm(&context, channelTitle, RUNTIME_CLASS(CEtherView), 5, 5);
-            }
-        }
-        context.instance = 0;
-        if (timers > 0)
-            m_formManager.CreateForm(&context, title(IDS_PAGE_TRACE), RUNTIME_CLASS(CDspLogView), 8, 8);
-    } catch (const std::exception& exception) {
-        AfxMessageBox(exception.what(), MB_OK); // the frame's own report of what stopped the pages
-        return false;
-    }
-    return true;
-}
 
 const std::string& CWD5BlvSTM32HighMCU::GetDisplayName() const { return m_displayName; }
 

@@ -1,9 +1,9 @@
 #include "platform/CListCtrl.h"
 
 #include "platform/ControlState.h"
+#include "platform/TextBuffer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,13 +29,11 @@ struct ListState : WindowClassData {
 
 bool IsRow(const ListState& state, int item) { return item >= 0 && static_cast<std::size_t>(item) < state.rows.size(); }
 
+// The list's buffers give their size as an int; one of 0 or less takes nothing.
 void CopyText(const std::string& text, LPTSTR buffer, int capacity)
 {
-    if (!buffer || capacity <= 0)
-        return;
-    std::size_t count = std::min<std::size_t>(text.size(), static_cast<std::size_t>(capacity) - 1);
-    text.copy(buffer, count);
-    buffer[count] = '\0';
+    if (capacity > 0)
+        CopyCut(text, buffer, static_cast<std::size_t>(capacity));
 }
 
 LRESULT SetState(HWND window, ListState& state, int item, const LVITEM& change)

@@ -1,9 +1,9 @@
 #include "platform/CToolTipCtrl.h"
 
 #include "platform/ControlState.h"
+#include "platform/TextBuffer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,13 +61,10 @@ LRESULT ToolTipProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam
             tool->text = info->lpszText ? info->lpszText : "";
         return 0;
     case TTM_GETTEXT: {
-        if (!info || !info->lpszText || wParam == 0)
+        if (!info)
             return 0;
         const Tool* tool = FindTool(*state, info->hwnd);
-        const std::string text = tool ? tool->text : std::string();
-        std::size_t count = std::min<std::size_t>(text.size(), wParam - 1); // wParam: the buffer's size
-        std::memcpy(info->lpszText, text.data(), count);
-        info->lpszText[count] = '\0';
+        CopyCut(tool ? tool->text : std::string(), info->lpszText, wParam); // wParam: the buffer's size
         return 0;
     }
     case TTM_GETCURRENTTOOL:

@@ -1,9 +1,9 @@
 #include "platform/Module.h"
 
 #include "platform/ModuleRegistry.h"
+#include "platform/TextBuffer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -33,12 +33,7 @@ HINSTANCE AfxModuleFromAddress(const void* address)
 DWORD GetModuleFileName(HMODULE handle, char* buffer, DWORD size)
 {
     const Module* module = Find(handle);
-    if (!module || !buffer || size == 0)
-        return 0;
-    std::size_t count = std::min<std::size_t>(module->path.size(), size - 1);
-    std::memcpy(buffer, module->path.data(), count);
-    buffer[count] = '\0';
-    return static_cast<DWORD>(count);
+    return module ? static_cast<DWORD>(CopyCut(module->path, buffer, size)) : 0;
 }
 
 HINSTANCE AfxLoadLibrary(LPCTSTR path)

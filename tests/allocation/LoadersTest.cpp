@@ -1,6 +1,6 @@
 // Every loader with each allocation of a whole load failing in turn: the load succeeds, or fails with its error
 // result, keeps nothing that its contract forbids, and neither crashes nor leaks.
-#include "allocation/FailingAllocator.h"
+#include "support/FailingAllocator.h"
 
 #include "description/CTAVXmlReader.h"
 #include "frame/CKOVApPluginFile.h"

@@ -7,7 +7,7 @@
 #include "platform/CFrameWnd.h"
 #include "platform/MessageBox.h"
 
-#include "platform/FailingAllocator.h"
+#include "support/FailingAllocator.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -145,11 +145,15 @@ TEST_F(PluginObjectTest, AnExceptionWhileRegisteringEndsThePagesWithABoxAndFalse
     const int full = thePlugin->GetFormManager().GetCount();
     thePlugin->GetFormManager().DestroyAllForms();
     int failures = 0;
-    for (int allowed = 0; allowed < 100000; ++allowed) {
+    for (std::size_t failing = 1; failing <= 100000; ++failing) {
         s_boxes = 0;
-        FailAllocationAfter(allowed);
-        const bool built = thePlugin->BuildPages();
-        const bool failed = StopFailingAllocations();
+        bool built = false;
+        bool failed = false;
+        {
+            FailingAllocation allocation(failing);
+            built = thePlugin->BuildPages();
+            failed = allocation.Failed();
+        }
         const int count = thePlugin->GetFormManager().GetCount();
         thePlugin->GetFormManager().DestroyAllForms();
         if (!failed) {
@@ -159,7 +163,7 @@ TEST_F(PluginObjectTest, AnExceptionWhileRegisteringEndsThePagesWithABoxAndFalse
         }
         if (!built) {
             ++failures;
-            EXPECT_EQ(s_boxes, 1) << allowed;
+            EXPECT_EQ(s_boxes, 1) << "allocation " << failing;
             EXPECT_LT(count, full) << "the pages before the failure stay, the rest are not made";
         }
     }

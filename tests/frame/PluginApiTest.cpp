@@ -5,8 +5,8 @@
 #include "platform/Images.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceModule.h"
+#include "support/TemporaryDirectory.h"
 #include "util/GuardedBuffer.h"
-#include "util/TemporaryDirectory.h"
 
 #include <cstring>
 #include <dlfcn.h>
@@ -248,9 +248,8 @@ TEST(PluginLanguage, TheLanguageLibraryBesideThePluginSuppliesTheTexts)
 
 TEST(PluginLanguage, AMissingLanguageLibraryKeepsJapanese)
 {
-    const auto directory = std::filesystem::temp_directory_path() / "tq6-language-test";
-    std::filesystem::create_directories(directory);
-    const auto copy = directory / "stm32f7.so";
+    const TemporaryDirectory directory;
+    const auto copy = std::filesystem::path(directory.Path()) / "stm32f7.so";
     std::filesystem::copy_file(TQ6_BIN_DIR "/stm32f7.so", copy, std::filesystem::copy_options::overwrite_existing);
     {
         PluginLoader plugin(copy.string());
@@ -259,7 +258,6 @@ TEST(PluginLanguage, AMissingLanguageLibraryKeepsJapanese)
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(Cp932ToUtf8(*text), "コア全般");
     }
-    std::filesystem::remove_all(directory);
 }
 
 TEST(PluginInformation, VersionTextsOfAPluginInstalledUnderALongPath)

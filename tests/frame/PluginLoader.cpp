@@ -1,7 +1,6 @@
 #include "PluginLoader.h"
 
 #include <cstring>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 LRESULT RecordingFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -23,15 +22,12 @@ LRESULT RecordingFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 PluginLoader::PluginLoader(const std::string& path)
 {
-    std::string library = path.empty() ? std::string(TQ6_BIN_DIR "/stm32f7.so") : path;
-    m_library = LibraryHandle(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-    EXPECT_TRUE(m_library) << m_library.Error();
-    if (!m_library)
+    std::string error;
+    const bool loaded = m_plugin.Load(path.empty() ? std::string(TQ6_BIN_DIR "/stm32f7.so") : path, error);
+    EXPECT_TRUE(loaded) << error;
+    if (!loaded)
         return;
-    auto getApi = reinterpret_cast<GetPluginApiFunction>(m_library.Symbol("GetPluginApi"));
-    m_start = reinterpret_cast<StartPluginFunction>(m_library.Symbol("KOVApStartPlugin"));
-    m_finish = reinterpret_cast<FinishPluginFunction>(m_library.Symbol("KOVApFinishPlugin"));
-    table = getApi ? getApi() : nullptr;
+    table = m_plugin.getPluginApi();
     EXPECT_NE(table, nullptr);
     frame.Create(nullptr, "host", 0, RECT { 0, 0, 640, 480 }, nullptr, 0);
 }
@@ -47,11 +43,11 @@ int PluginLoader::Start(const char* chip, const char* target, unsigned language,
     m_target = target;
     HostInfo host { &frame, static_cast<std::uint16_t>(language), 0, m_root.c_str(), m_config.c_str() };
     m_chip = ChipIdentity { "STMicroelectronics", m_chipName.c_str(), m_target.c_str() };
-    return m_start ? m_start(&host, &m_chip, pluginFile.c_str()) : -1;
+    return m_plugin.startPlugin ? m_plugin.startPlugin(&host, &m_chip, pluginFile.c_str()) : -1;
 }
 
 void PluginLoader::Finish()
 {
-    if (m_finish)
-        m_finish();
+    if (m_plugin.finishPlugin)
+        m_plugin.finishPlugin();
 }

@@ -1,9 +1,9 @@
 // Loads the built plug-in library as a host does and starts it against a frame of the test's own.
 #pragma once
 
+#include "host/PluginLibrary.h"
 #include "hostapi/HostRecords.h"
 #include "platform/CFrameWnd.h"
-#include "platform/LibraryHandle.h"
 
 #include <string>
 
@@ -35,9 +35,7 @@ public:
     RecordingFrame frame;
 
 private:
-    LibraryHandle m_library;
-    StartPluginFunction m_start = nullptr;
-    FinishPluginFunction m_finish = nullptr;
+    PluginLibrary m_plugin;
     std::string m_root;
     std::string m_config;
     ChipIdentity m_chip {};

@@ -6,6 +6,7 @@
 // The harness takes its arguments from the environment (TQ6_HARNESS_ARG1 to 4); it ends the process with
 // its own exit status.
 #include "documentapi/DocumentStub.h"
+#include "platform/TextBuffer.h"
 #include "script/CKOVAScriptEngine.h"
 
 #include <lauxlib.h>
@@ -16,7 +17,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -69,9 +69,7 @@ public:
             *reinterpret_cast<std::int32_t*>(value) = static_cast<std::int32_t>(static_cast<std::int64_t>(number));
             answered = 1;
         } else if (valueType == ParamValueText && lua_type(m_state, -1) == LUA_TSTRING) {
-            char* buffer = reinterpret_cast<char*>(value);
-            std::strncpy(buffer, lua_tostring(m_state, -1), kParamTextLimit - 1);
-            buffer[kParamTextLimit - 1] = '\0';
+            CopyCut(lua_tostring(m_state, -1), reinterpret_cast<char*>(value), kParamTextLimit);
             answered = 1;
         }
         lua_settop(m_state, 0);

@@ -1,6 +1,6 @@
 #include "platform/CodePage.h"
 
-#include "FailingAllocator.h"
+#include "support/FailingAllocator.h"
 
 #include <gtest/gtest.h>
 
@@ -94,15 +94,20 @@ TEST(CodePage, AFailedAllocationInAConversionThrowsAndClosesItsDescriptor)
         text += "\xe3\x81\x82";
         expected += "\x82\xa0";
     }
-    for (int allowed = 0;; ++allowed) {
-        FailAllocationAfter(allowed);
+    for (std::size_t failing = 1;; ++failing) {
         std::optional<std::string> converted;
-        try {
-            converted = ConvertUtf8ToCp932(text);
-        } catch (const std::bad_alloc&) {
+        bool failed = false;
+        {
+            FailingAllocation allocation(failing);
+            try {
+                converted = ConvertUtf8ToCp932(text);
+            } catch (const std::bad_alloc&) {
+            }
+            failed = allocation.Failed();
         }
-        if (!StopFailingAllocations()) {
-            EXPECT_EQ(converted, expected) << "after " << allowed;
+        if (!failed) {
+            EXPECT_EQ(converted, expected) << "allocation " << failing;
+            EXPECT_GT(failing, 1u) << "the conversion allocates through the test's allocator";
             break;
         }
         EXPECT_FALSE(converted.has_value());

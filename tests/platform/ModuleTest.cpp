@@ -2,7 +2,7 @@
 
 #include "platform/LibraryHandle.h"
 #include "platform/Resources.h"
-#include "util/TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 
 #include <dlfcn.h>
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "platform/LibraryHandle.h"
 
-#include "FailingAllocator.h"
+#include "support/FailingAllocator.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -29,15 +29,20 @@ TEST(VersionInfo, ReadsTheVersionStrings)
 
 TEST(VersionInfo, AFailedAllocationLeavesTheLibraryUnloaded)
 {
-    for (int allowed = 0;; ++allowed) {
-        FailAllocationAfter(allowed);
-        try {
-            GetFileVersionInfoSize(TQ6_RESOURCE_LIBRARY, nullptr);
-        } catch (const std::bad_alloc&) {
+    for (std::size_t failing = 1;; ++failing) {
+        bool failed = false;
+        {
+            FailingAllocation allocation(failing);
+            try {
+                GetFileVersionInfoSize(TQ6_RESOURCE_LIBRARY, nullptr);
+            } catch (const std::bad_alloc&) {
+            }
+            failed = allocation.Failed();
         }
-        const bool failed = StopFailingAllocations();
-        EXPECT_FALSE(LibraryHandle(TQ6_RESOURCE_LIBRARY, RTLD_NOW | RTLD_NOLOAD)) << "after " << allowed;
-        if (!failed)
+        EXPECT_FALSE(LibraryHandle(TQ6_RESOURCE_LIBRARY, RTLD_NOW | RTLD_NOLOAD)) << "allocation " << failing;
+        if (!failed) {
+            EXPECT_GT(failing, 1u) << "the read allocates through the test's allocator";
             break;
+        }
     }
 }

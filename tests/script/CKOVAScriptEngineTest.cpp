@@ -1,27 +1,19 @@
 #include "script/CKOVAScriptEngine.h"
 
 #include "script/FakeDocument.h"
-#include "util/TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 namespace {
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
 
 struct EngineFixture {
     // A script file of the directory with the code; its path.
     std::string Script(const std::string& name, const std::string& code)
     {
         const std::string path = directory.File(name);
-        std::ofstream(path, std::ios::binary) << code;
+        WriteWholeFile(path, code);
         return path;
     }
 
@@ -134,7 +126,7 @@ TEST(CKOVAScriptEngine, OffersTheLibrariesAndTheScriptFunctions)
     engine.Initialize(); // a second call keeps the state
     std::string error;
     EXPECT_TRUE(fixture.Run(engine, path, error)) << error;
-    EXPECT_EQ(ReadText(fixture.directory.File("out.txt")), "written");
+    EXPECT_EQ(ReadWholeFile(fixture.directory.File("out.txt")), "written");
 }
 
 TEST(CKOVAScriptEngine, AnEngineWithoutAStateFailsEveryScript)

@@ -2,8 +2,10 @@
 
 #include "script/FakeDocument.h"
 #include "script/LuaChunk.h"
+#include "support/TemporaryDirectory.h"
 #include "util/InjectedFault.h"
-#include "util/TemporaryDirectory.h"
+
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +21,6 @@ struct FunctionChunk : LuaChunk {
 
     FakeDocument document;
 };
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
 
 // A chunk that writes the text to the path, both as Lua string literals.
 std::string WriteChunk(const std::string& path, const std::string& text)
@@ -136,9 +132,9 @@ TEST(ScriptFunctions, WriteFileMakesTheTextTheWholeFile)
     std::ofstream(path, std::ios::binary) << "an older and longer text\n";
     FunctionChunk chunk;
     EXPECT_EQ(chunk.Run(WriteChunk(path, "new\\0text\\n")), "");
-    EXPECT_EQ(ReadText(path), std::string("new\0text\n", 9)) << "every byte, a zero too, and nothing of the old";
+    EXPECT_EQ(ReadWholeFile(path), std::string("new\0text\n", 9)) << "every byte, a zero too, and nothing of the old";
     EXPECT_EQ(chunk.Run(WriteChunk(directory.File("fresh.c"), "made")), "");
-    EXPECT_EQ(ReadText(directory.File("fresh.c")), "made");
+    EXPECT_EQ(ReadWholeFile(directory.File("fresh.c")), "made");
 }
 
 // A failed write raises the replacement's reason, without a position, and the older file stays byte for byte.
@@ -168,7 +164,7 @@ TEST(ScriptFunctions, AFailedWriteKeepsTheOlderFile)
         }
         EXPECT_EQ(error,
             std::string("cannot ") + test.action + " \"" + path + "\": " + std::strerror(FileStepError(test.step)));
-        EXPECT_EQ(ReadText(path), kOld);
+        EXPECT_EQ(ReadWholeFile(path), kOld);
     }
     TemporaryDirectory directory;
     const std::string missing = directory.File("missing/gen.c");

@@ -1,13 +1,14 @@
 #include "util/FileContents.h"
 
-#include "BackupDirectory.h"
 #include "DeepDirectory.h"
 #include "FileSizeLimit.h"
 #include "InjectedFault.h"
 #include "SmallFileSystem.h"
-#include "TemporaryDirectory.h"
 #include "UnprivilegedProcess.h"
 #include "UnreadableFiles.h"
+#include "support/BackupDirectory.h"
+#include "support/TemporaryDirectory.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,23 +31,6 @@ namespace fs = std::filesystem;
 
 const std::string kOld = "<Tq6Project>\n  <Host/>\n  <CPU>old</CPU>\n</Tq6Project>\n";
 const std::string kNew = "<Tq6Project>\n  <Host/>\n  <CPU>the new and longer contents</CPU>\n</Tq6Project>\n";
-
-void WriteFile(const std::string& path, const std::string& contents)
-{
-    std::ofstream(path, std::ios::binary) << contents;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-std::size_t EntryCount(const std::string& directory)
-{
-    auto entries = fs::directory_iterator(directory);
-    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
-}
 
 struct stat StatusOf(const std::string& path)
 {
@@ -68,19 +50,19 @@ struct Layout {
 
 const Layout kLayouts[] = {
     { "a new file", [](const TemporaryDirectory&) {}, {}, { "project.qpx" }, 1 },
-    { "a plain file", [](const TemporaryDirectory& d) { WriteFile(d.File("project.qpx"), kOld); }, {},
+    { "a plain file", [](const TemporaryDirectory& d) { WriteWholeFile(d.File("project.qpx"), kOld); }, {},
         { "project.qpx" }, 0 },
     { "a symbolic link",
         [](const TemporaryDirectory& d) {
             fs::create_directory(d.File("real"));
-            WriteFile(d.File("real/project.qpx"), kOld);
+            WriteWholeFile(d.File("real/project.qpx"), kOld);
             fs::create_symlink(d.File("real/project.qpx"), d.File("project.qpx"));
         },
         { "project.qpx" }, { "project.qpx", "real/project.qpx" }, 0 },
     { "a chain of relative links",
         [](const TemporaryDirectory& d) {
             fs::create_directory(d.File("real"));
-            WriteFile(d.File("real/target.qpx"), kOld);
+            WriteWholeFile(d.File("real/target.qpx"), kOld);
             fs::create_symlink("target.qpx", d.File("real/middle.qpx"));
             fs::create_symlink("real/middle.qpx", d.File("project.qpx"));
         },
@@ -90,7 +72,7 @@ const Layout kLayouts[] = {
         { "project.qpx", "made.qpx" }, 1 },
     { "a file with another hard link",
         [](const TemporaryDirectory& d) {
-            WriteFile(d.File("project.qpx"), kOld);
+            WriteWholeFile(d.File("project.qpx"), kOld);
             fs::create_hard_link(d.File("project.qpx"), d.File("other.qpx"));
         },
         {}, { "project.qpx", "other.qpx" }, 0 },
@@ -123,7 +105,7 @@ TEST(FileContents, ReplaceKeepsLinksAndMode)
             EXPECT_TRUE(fs::is_symlink(directory.File(link))) << link;
         }
         for (const char* name : layout.names)
-            EXPECT_EQ(ReadFile(directory.File(name)), kNew) << name;
+            EXPECT_EQ(ReadWholeFile(directory.File(name)), kNew) << name;
         if (existed) {
             EXPECT_EQ(StatusOf(path).st_mode & 07777, kMode);
         }
@@ -148,12 +130,12 @@ TEST(FileContents, ReplaceKeepsTheOwner)
         TemporaryDirectory directory; // before the backups change where temporary directories go
         BackupDirectory backups;
         const std::string path = directory.File("project.qpx");
-        WriteFile(path, kOld);
+        WriteWholeFile(path, kOld);
         ASSERT_EQ(::chown(path.c_str(), 4242, 4343), 0);
         if (test.hardLink)
             fs::create_hard_link(path, directory.File("other.qpx"));
         EXPECT_TRUE(ReplaceFileContents(path, kNew));
-        EXPECT_EQ(ReadFile(path), kNew);
+        EXPECT_EQ(ReadWholeFile(path), kNew);
         EXPECT_EQ(StatusOf(path).st_uid, 4242u);
         EXPECT_EQ(StatusOf(path).st_gid, 4343u);
     }
@@ -170,7 +152,7 @@ TEST(FileContents, WhereNoNewFileCanBeMadeTheFileIsWrittenInPlace)
         TemporaryDirectory directory; // before the backups change where temporary directories go
         BackupDirectory backups;
         const std::string path = directory.File("project.qpx");
-        WriteFile(path, kOld);
+        WriteWholeFile(path, kOld);
         if (test.rootOwnsTheFile && ::geteuid() != 0) {
             GTEST_SKIP() << "a file of another owner that this user may write needs root to be made";
         }
@@ -188,7 +170,7 @@ TEST(FileContents, WhereNoNewFileCanBeMadeTheFileIsWrittenInPlace)
         if (!status)
             GTEST_SKIP() << "the test cannot give up root";
         EXPECT_EQ(*status, 0);
-        EXPECT_EQ(ReadFile(path), kNew);
+        EXPECT_EQ(ReadWholeFile(path), kNew);
         EXPECT_EQ(StatusOf(path).st_ino, before.st_ino) << "written in place";
         EXPECT_EQ(StatusOf(path).st_uid, before.st_uid);
         EXPECT_EQ(EntryCount(directory.Path()), 1u);
@@ -239,7 +221,7 @@ struct OldProject {
     explicit OldProject(const Way& way)
         : path(directory.File("project.qpx"))
     {
-        WriteFile(path, kOld);
+        WriteWholeFile(path, kOld);
         SetTimes(path, kOldTimes);
         if (way.inPlace)
             fs::create_hard_link(path, directory.File("other.qpx"));
@@ -299,26 +281,26 @@ TEST(FileContents, EveryCallOfEveryStepCanFailAndLeavesTheOldFile)
                 const bool afterTheRename = !way.inPlace && step == FileStep::Flush && call == 2;
                 if (afterTheRename) {
                     EXPECT_TRUE(result) << result.message;
-                    EXPECT_EQ(ReadFile(project.path), kNew);
+                    EXPECT_EQ(ReadWholeFile(project.path), kNew);
                 } else {
                     EXPECT_FALSE(result);
                     EXPECT_EQ(result.status, FileReplaceResult::Status::WriteError);
                     EXPECT_NE(result.message.find(project.path), std::string::npos) << result.message;
                     EXPECT_NE(result.message.find(std::strerror(FileStepError(step))), std::string::npos)
                         << result.message;
-                    EXPECT_EQ(ReadFile(project.path), kOld) << "byte for byte";
+                    EXPECT_EQ(ReadWholeFile(project.path), kOld) << "byte for byte";
                     EXPECT_TRUE(SameTime(StatusOf(project.path).st_mtim, kOldTimes.modification))
                         << "an older file is not taken for a copy that was made";
                 }
                 if (way.inPlace) {
-                    EXPECT_EQ(ReadFile(project.directory.File("other.qpx")), ReadFile(project.path));
+                    EXPECT_EQ(ReadWholeFile(project.directory.File("other.qpx")), ReadWholeFile(project.path));
                 }
                 EXPECT_EQ(EntryCount(project.directory.Path()), project.entries) << "no temporary left";
                 EXPECT_EQ(EntryCount(project.backups.Directory().Path()), 0u) << "no backup left";
 
                 const FileReplaceResult again = ReplaceFileContents(project.path, kNew, TimesOf(way));
                 EXPECT_TRUE(again) << again.message;
-                EXPECT_EQ(ReadFile(project.path), kNew);
+                EXPECT_EQ(ReadWholeFile(project.path), kNew);
                 if (way.times) {
                     EXPECT_TRUE(SameTime(StatusOf(project.path).st_mtim, kNewTimes.modification));
                 }
@@ -352,7 +334,7 @@ TEST(FileContents, WhenTheOldContentsCannotBeWrittenBackTheBackupStays)
         EXPECT_FALSE(result);
         ASSERT_EQ(EntryCount(project.backups.Directory().Path()), 1u);
         const std::string backup = fs::directory_iterator(project.backups.Directory().Path())->path().string();
-        EXPECT_EQ(ReadFile(backup), kOld);
+        EXPECT_EQ(ReadWholeFile(backup), kOld);
         EXPECT_NE(result.message.find(backup), std::string::npos) << result.message;
         EXPECT_EQ(EntryCount(project.directory.Path()), project.entries) << "no temporary left";
     }
@@ -370,7 +352,7 @@ TEST(FileContents, AFullFileSystemLeavesTheOldFile)
         const std::optional<int> status = RunOnSmallFileSystem(
             directory.Path(), 64 * 1024,
             [&] {
-                WriteFile(path, kOld);
+                WriteWholeFile(path, kOld);
                 if (way.inPlace)
                     fs::create_hard_link(path, directory.File("other.qpx"));
                 if (!FillFileSystem(directory.File("filler")))
@@ -378,11 +360,11 @@ TEST(FileContents, AFullFileSystemLeavesTheOldFile)
                 const FileReplaceResult full = ReplaceFileContents(path, large);
                 if (full || full.message.find(std::strerror(ENOSPC)) == std::string::npos)
                     return 11;
-                if (ReadFile(path) != kOld || EntryCount(directory.Path()) != (way.inPlace ? 3u : 2u)
+                if (ReadWholeFile(path) != kOld || EntryCount(directory.Path()) != (way.inPlace ? 3u : 2u)
                     || EntryCount(backups.Directory().Path()) != 0)
                     return 12;
                 fs::remove(directory.File("filler"));
-                if (!ReplaceFileContents(path, large) || ReadFile(path) != large)
+                if (!ReplaceFileContents(path, large) || ReadWholeFile(path) != large)
                     return 13;
                 return 0;
             },
@@ -405,7 +387,7 @@ TEST(FileContents, AFileSizeLimitLeavesTheOldFile)
         TemporaryDirectory directory; // before the backups change where temporary directories go
         BackupDirectory backups;
         const std::string path = directory.File("project.qpx");
-        WriteFile(path, kOld);
+        WriteWholeFile(path, kOld);
         if (test.hardLink)
             fs::create_hard_link(path, directory.File("other.qpx"));
         FileReplaceResult result;
@@ -416,7 +398,7 @@ TEST(FileContents, AFileSizeLimitLeavesTheOldFile)
         }
         EXPECT_FALSE(result);
         EXPECT_NE(result.message.find(std::strerror(EFBIG)), std::string::npos) << result.message;
-        EXPECT_EQ(ReadFile(path), kOld);
+        EXPECT_EQ(ReadWholeFile(path), kOld);
         EXPECT_EQ(EntryCount(directory.Path()), test.hardLink ? 2u : 1u);
         EXPECT_EQ(EntryCount(backups.Directory().Path()), 0u);
     }
@@ -427,12 +409,12 @@ TEST(FileContents, AFileThatCannotBeKeptIsNotWrittenInPlace)
     TemporaryDirectory directory;
     BackupDirectory backups("missing");
     const std::string path = directory.File("project.qpx");
-    WriteFile(path, kOld);
+    WriteWholeFile(path, kOld);
     fs::create_hard_link(path, directory.File("other.qpx"));
     const FileReplaceResult result = ReplaceFileContents(path, kNew);
     EXPECT_FALSE(result);
     EXPECT_NE(result.message.find("cannot keep a copy of \"" + path + "\""), std::string::npos) << result.message;
-    EXPECT_EQ(ReadFile(path), kOld);
+    EXPECT_EQ(ReadWholeFile(path), kOld);
 }
 
 TEST(FileContents, WhatCannotBeWritten)
@@ -465,11 +447,11 @@ TEST(FileContents, ReadFileContents)
     std::string contents;
     for (int i = 0; i < 200000; ++i)
         contents += static_cast<char>(i * 7);
-    WriteFile(directory.File("data.bin"), contents);
-    WriteFile(directory.File("empty.bin"), "");
+    WriteWholeFile(directory.File("data.bin"), contents);
+    WriteWholeFile(directory.File("empty.bin"), "");
     fs::create_directory(directory.File("folder"));
     // Sparse: as large as it says without taking the disk.
-    WriteFile(directory.File("limit.bin"), "");
+    WriteWholeFile(directory.File("limit.bin"), "");
     fs::resize_file(directory.File("limit.bin"), kReadableFileSizeLimit);
 
     struct Case {
@@ -566,10 +548,10 @@ TEST(FileContents, AFileThatItsUserMayNotWriteIsRefusedUntouched)
             ::chmod(project.path.c_str(), 0644); // readable by this test
             if (permission.refused) {
                 EXPECT_EQ(after.st_ino, before.st_ino);
-                EXPECT_EQ(ReadFile(project.path), kOld) << "byte for byte";
+                EXPECT_EQ(ReadWholeFile(project.path), kOld) << "byte for byte";
                 EXPECT_TRUE(SameTime(after.st_mtim, kOldTimes.modification));
             } else {
-                EXPECT_EQ(ReadFile(project.path), kNew);
+                EXPECT_EQ(ReadWholeFile(project.path), kNew);
             }
             EXPECT_EQ(EntryCount(project.directory.Path()), project.entries) << "no temporary left";
             EXPECT_EQ(EntryCount(project.backups.Directory().Path()), 0u) << "no backup left";
@@ -605,12 +587,12 @@ TEST(FileContents, EveryNameThatTheFileSystemTakesIsReplaced)
         const std::string path = directory + "/" + test.fileName;
         ASSERT_EQ(path.size(), test.pathLength == 0 ? path.size() : kLongestPath);
         if (test.exists)
-            WriteFile(path, kOld);
+            WriteWholeFile(path, kOld);
         const ino_t inode = test.exists ? StatusOf(path).st_ino : 0;
 
         const FileReplaceResult result = ReplaceFileContents(path, kNew);
         EXPECT_TRUE(result) << result.message;
-        EXPECT_EQ(ReadFile(path), kNew);
+        EXPECT_EQ(ReadWholeFile(path), kNew);
         if (test.exists) {
             EXPECT_EQ(StatusOf(path).st_ino != inode, test.throughANewFile) << "renamed over the file";
         }
@@ -643,22 +625,22 @@ TEST(FileContents, AFileBesideIsNamedAfterItsTargetAndNoLonger)
             TemporaryDirectory directory;
             const std::string target = directory.File(test.target);
             if (exists)
-                WriteFile(target, kOld);
+                WriteWholeFile(target, kOld);
             for (const std::string& taken : test.taken)
-                WriteFile(directory.File(taken), "taken");
+                WriteWholeFile(directory.File(taken), "taken");
 
             std::string created;
             std::string error;
             ASSERT_TRUE(CreateFileBeside(target, test.kept, kNew, created, error)) << error;
             EXPECT_EQ(created, directory.File(test.created));
-            EXPECT_EQ(ReadFile(created), kNew);
+            EXPECT_EQ(ReadWholeFile(created), kNew);
             const mode_t umask = ::umask(022);
             ::umask(umask);
             EXPECT_EQ(StatusOf(created).st_mode & 07777, exists ? 0600 : 0666 & ~umask);
             for (const std::string& taken : test.taken)
-                EXPECT_EQ(ReadFile(directory.File(taken)), "taken");
+                EXPECT_EQ(ReadWholeFile(directory.File(taken)), "taken");
             if (exists) {
-                EXPECT_EQ(ReadFile(target), kOld);
+                EXPECT_EQ(ReadWholeFile(target), kOld);
             }
         }
     }
@@ -691,24 +673,24 @@ struct MoveLayout {
 
 const MoveLayout kMoveLayouts[] = {
     { "a new file", [](const TemporaryDirectory&) {}, {}, { "project.qpx" }, "project.qpx", true, 1 },
-    { "a plain file", [](const TemporaryDirectory& d) { WriteFile(d.File("project.qpx"), kOld); }, {},
+    { "a plain file", [](const TemporaryDirectory& d) { WriteWholeFile(d.File("project.qpx"), kOld); }, {},
         { "project.qpx" }, "project.qpx", true, 0 },
     { "a symbolic link to a file beside it",
         [](const TemporaryDirectory& d) {
-            WriteFile(d.File("real.qpx"), kOld);
+            WriteWholeFile(d.File("real.qpx"), kOld);
             fs::create_symlink("real.qpx", d.File("project.qpx"));
         },
         { "project.qpx" }, { "project.qpx", "real.qpx" }, "real.qpx", true, 0 },
     { "a symbolic link into another directory",
         [](const TemporaryDirectory& d) {
             fs::create_directory(d.File("real"));
-            WriteFile(d.File("real/project.qpx"), kOld);
+            WriteWholeFile(d.File("real/project.qpx"), kOld);
             fs::create_symlink("real/project.qpx", d.File("project.qpx"));
         },
         { "project.qpx" }, { "project.qpx", "real/project.qpx" }, "real/project.qpx", false, 0 },
     { "a file with another hard link",
         [](const TemporaryDirectory& d) {
-            WriteFile(d.File("project.qpx"), kOld);
+            WriteWholeFile(d.File("project.qpx"), kOld);
             fs::create_hard_link(d.File("project.qpx"), d.File("other.qpx"));
         },
         {}, { "project.qpx", "other.qpx" }, "project.qpx", false, 0 },
@@ -749,7 +731,7 @@ TEST(FileContents, AMoveRenamesTheReplacementWhereThatKeepsWhatTheUserHas)
             EXPECT_TRUE(fs::is_symlink(directory.File(link))) << link;
         }
         for (const char* name : layout.names)
-            EXPECT_EQ(ReadFile(directory.File(name)), kNew) << name;
+            EXPECT_EQ(ReadWholeFile(directory.File(name)), kNew) << name;
         EXPECT_EQ(StatusOf(real).st_ino == replacementInode, layout.renamed);
         ::close(held);
         if (existed) {
@@ -768,7 +750,7 @@ TEST(FileContents, AMoveOntoAFileThatMayNotBeWrittenIsRefused)
 {
     TemporaryDirectory directory;
     const std::string path = directory.File("project.qpx");
-    WriteFile(path, kOld);
+    WriteWholeFile(path, kOld);
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     std::string replacement;
     std::string error;
@@ -776,7 +758,7 @@ TEST(FileContents, AMoveOntoAFileThatMayNotBeWrittenIsRefused)
     const FileReplaceResult result = MoveFileContents(path, replacement);
     EXPECT_EQ(result.status, FileReplaceResult::Status::CannotOpen);
     EXPECT_EQ(result.message, "cannot write \"" + path + "\": " + std::strerror(EACCES));
-    EXPECT_EQ(ReadFile(path), kOld);
+    EXPECT_EQ(ReadWholeFile(path), kOld);
     EXPECT_EQ(EntryCount(directory.Path()), 1u) << "the replacement is gone";
 }
 
@@ -820,11 +802,11 @@ TEST(FileContents, EveryCallOfAMoveCanFailAndLeavesTheOldFile)
                 const bool afterTheRename = !way.inPlace && step == FileStep::Flush && call == 2;
                 if (afterTheRename) {
                     EXPECT_TRUE(result) << result.message;
-                    EXPECT_EQ(ReadFile(project.path), kNew);
+                    EXPECT_EQ(ReadWholeFile(project.path), kNew);
                 } else {
                     EXPECT_EQ(result.status, FileReplaceResult::Status::WriteError);
                     EXPECT_NE(result.message.find(project.path), std::string::npos) << result.message;
-                    EXPECT_EQ(ReadFile(project.path), kOld) << "byte for byte";
+                    EXPECT_EQ(ReadWholeFile(project.path), kOld) << "byte for byte";
                 }
                 EXPECT_EQ(EntryCount(project.directory.Path()), project.entries) << "no replacement left";
                 EXPECT_EQ(EntryCount(project.backups.Directory().Path()), 0u) << "no backup left";
@@ -832,7 +814,7 @@ TEST(FileContents, EveryCallOfAMoveCanFailAndLeavesTheOldFile)
                 ASSERT_TRUE(CreateFileBeside(project.path, 4, kNew, replacement, error)) << error;
                 const FileReplaceResult again = MoveFileContents(project.path, replacement);
                 EXPECT_TRUE(again) << again.message;
-                EXPECT_EQ(ReadFile(project.path), kNew);
+                EXPECT_EQ(ReadWholeFile(project.path), kNew);
             }
         }
     }

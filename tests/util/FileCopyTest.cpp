@@ -1,32 +1,20 @@
 #include "util/FileCopy.h"
 
-#include "BackupDirectory.h"
 #include "InjectedFault.h"
-#include "TemporaryDirectory.h"
 #include "UnprivilegedProcess.h"
+#include "support/BackupDirectory.h"
+#include "support/TemporaryDirectory.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
 
 namespace {
-
-void WriteFile(const std::string& path, const std::string& contents)
-{
-    std::ofstream(path, std::ios::binary) << contents;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 struct Times {
     timespec access;
@@ -53,12 +41,6 @@ bool operator==(const timespec& left, const timespec& right)
 
 const Times kSourceTimes { { 1600000000, 250000000 }, { 1700000000, 123456789 } };
 
-std::size_t EntryCount(const std::string& directory)
-{
-    auto entries = std::filesystem::directory_iterator(directory);
-    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
-}
-
 } // namespace
 
 TEST(FileCopy, CopyFileIfNewer)
@@ -81,10 +63,10 @@ TEST(FileCopy, CopyFileIfNewer)
         ASSERT_FALSE(directory.Path().empty());
         std::string source = directory.File("source.c");
         std::string target = directory.File("target.c");
-        WriteFile(source, "new contents");
+        WriteWholeFile(source, "new contents");
         SetTimes(source, kSourceTimes);
         if (test.targetAge) {
-            WriteFile(target, "old");
+            WriteWholeFile(target, "old");
             long long modification
                 = kSourceTimes.modification.tv_sec * kSecond + kSourceTimes.modification.tv_nsec - *test.targetAge;
             timespec targetModification { static_cast<time_t>(modification / kSecond),
@@ -101,7 +83,7 @@ TEST(FileCopy, CopyFileIfNewer)
             EXPECT_TRUE(times.access == TimesOf(source).access);
             EXPECT_TRUE(times.modification == kSourceTimes.modification);
         }
-        EXPECT_EQ(ReadFile(target), test.copied ? "new contents" : "old");
+        EXPECT_EQ(ReadWholeFile(target), test.copied ? "new contents" : "old");
         EXPECT_EQ(EntryCount(directory.Path()), 2u);
     }
 }
@@ -110,11 +92,11 @@ TEST(FileCopy, CopyFileIfNewerReportsAMissingSourceByItsPath)
 {
     TemporaryDirectory directory;
     std::string target = directory.File("target.c");
-    WriteFile(target, "old");
+    WriteWholeFile(target, "old");
     std::string error;
     EXPECT_FALSE(CopyFileIfNewer(directory.File("missing.c"), target, error));
     EXPECT_EQ(error, directory.File("missing.c"));
-    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(ReadWholeFile(target), "old");
 }
 
 // Only a file counts as a copy made: a directory of the target's name, however new, fails the copy, and so does a file
@@ -137,12 +119,12 @@ TEST(FileCopy, CopyFileIfNewerFailsOnWhatCannotTakeTheCopy)
         TemporaryDirectory directory;
         const std::string source = directory.File("source.c");
         const std::string target = directory.File("target.c");
-        WriteFile(source, "new contents");
+        WriteWholeFile(source, "new contents");
         SetTimes(source, kSourceTimes);
         if (test.directory) {
             ASSERT_TRUE(std::filesystem::create_directory(target));
         } else {
-            WriteFile(target, "old");
+            WriteWholeFile(target, "old");
             ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
         }
         const timespec targetTime { kSourceTimes.modification.tv_sec - test.targetAge, 0 };
@@ -153,7 +135,7 @@ TEST(FileCopy, CopyFileIfNewerFailsOnWhatCannotTakeTheCopy)
         EXPECT_EQ(error, "cannot write \"" + target + "\": " + test.reason);
         EXPECT_TRUE(TimesOf(target).modification == targetTime);
         if (!test.directory) {
-            EXPECT_EQ(ReadFile(target), "old");
+            EXPECT_EQ(ReadWholeFile(target), "old");
         }
         EXPECT_EQ(EntryCount(directory.Path()), 2u);
     }
@@ -173,14 +155,14 @@ TEST(FileCopy, CopyFileWithTimesCopiesEveryByte)
         { "longer target", directory.File("longer.bin") },
         { "the source itself", directory.File("source.bin") },
     };
-    WriteFile(directory.File("source.bin"), contents);
-    WriteFile(directory.File("longer.bin"), contents + contents);
+    WriteWholeFile(directory.File("source.bin"), contents);
+    WriteWholeFile(directory.File("longer.bin"), contents + contents);
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         std::string error;
         EXPECT_TRUE(CopyFileWithTimes(directory.File("source.bin"), test.target, error));
         EXPECT_EQ(error, "");
-        EXPECT_EQ(ReadFile(test.target), contents);
+        EXPECT_EQ(ReadWholeFile(test.target), contents);
     }
     EXPECT_EQ(EntryCount(directory.Path()), 3u);
 }
@@ -202,8 +184,8 @@ TEST(FileCopy, CopyFileWithTimesKeepsTheTargetsLinksAndMode)
         const std::string source = directory.File("source.xsl");
         const std::string target = directory.File("target.xsl");
         const std::string other = directory.File(test.other);
-        WriteFile(source, "new contents");
-        WriteFile(test.symbolic ? other : target, "old");
+        WriteWholeFile(source, "new contents");
+        WriteWholeFile(test.symbolic ? other : target, "old");
         ASSERT_EQ(::chmod((test.symbolic ? other : target).c_str(), 0640), 0);
         if (test.symbolic)
             fs::create_symlink(test.other, target);
@@ -213,8 +195,8 @@ TEST(FileCopy, CopyFileWithTimesKeepsTheTargetsLinksAndMode)
         std::string error;
         EXPECT_TRUE(CopyFileWithTimes(source, target, error)) << error;
         EXPECT_EQ(fs::is_symlink(target), test.symbolic);
-        EXPECT_EQ(ReadFile(target), "new contents");
-        EXPECT_EQ(ReadFile(other), "new contents");
+        EXPECT_EQ(ReadWholeFile(target), "new contents");
+        EXPECT_EQ(ReadWholeFile(other), "new contents");
         EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
         EXPECT_EQ(EntryCount(directory.Path()), 3u);
     }
@@ -224,7 +206,7 @@ TEST(FileCopy, FailedCopyLeavesTheTargetAsItWas)
 {
     TemporaryDirectory directory;
     std::string target = directory.File("target.c");
-    WriteFile(target, "old");
+    WriteWholeFile(target, "old");
     SetTimes(target, kSourceTimes);
     std::filesystem::create_directory(directory.File("folder"));
     const struct {
@@ -243,7 +225,7 @@ TEST(FileCopy, FailedCopyLeavesTheTargetAsItWas)
         std::string error;
         EXPECT_FALSE(CopyFileWithTimes(test.source, test.target, error));
         EXPECT_NE(error.find(test.errorNames), std::string::npos) << error;
-        EXPECT_EQ(ReadFile(target), "old");
+        EXPECT_EQ(ReadWholeFile(target), "old");
         EXPECT_TRUE(TimesOf(target).modification == kSourceTimes.modification);
         EXPECT_EQ(EntryCount(directory.Path()), 2u); // no temporary file left behind
     }
@@ -254,8 +236,8 @@ TEST(FileCopy, CopyFileWithTimesGivesTheSourcesTimes)
     TemporaryDirectory directory;
     std::string source = directory.File("source.c");
     std::string target = directory.File("target.c");
-    WriteFile(source, "a");
-    WriteFile(target, "b");
+    WriteWholeFile(source, "a");
+    WriteWholeFile(target, "b");
     SetTimes(source, kSourceTimes);
     std::string error;
     EXPECT_TRUE(CopyFileWithTimes(source, target, error)) << error;
@@ -272,9 +254,9 @@ TEST(FileCopy, AFailedTimeStampLeavesTheTargetAsItWas)
         TemporaryDirectory directory;
         const std::string source = directory.File("source.c");
         const std::string target = directory.File("target.c");
-        WriteFile(source, "new contents");
+        WriteWholeFile(source, "new contents");
         SetTimes(source, kSourceTimes);
-        WriteFile(target, "old");
+        WriteWholeFile(target, "old");
         const Times old { { 1500000000, 1 }, { 1500000000, 2 } };
         SetTimes(target, old);
         if (hardLink)
@@ -286,13 +268,13 @@ TEST(FileCopy, AFailedTimeStampLeavesTheTargetAsItWas)
             EXPECT_FALSE(CopyFileIfNewer(source, target, error));
         }
         EXPECT_NE(error.find("cannot set the times of \"" + target + "\""), std::string::npos) << error;
-        EXPECT_EQ(ReadFile(target), "old");
+        EXPECT_EQ(ReadWholeFile(target), "old");
         EXPECT_TRUE(TimesOf(target).modification == old.modification);
         EXPECT_EQ(EntryCount(directory.Path()), hardLink ? 3u : 2u);
         EXPECT_EQ(EntryCount(backups.Directory().Path()), 0u);
 
         EXPECT_TRUE(CopyFileIfNewer(source, target, error)) << "the next copy is made";
-        EXPECT_EQ(ReadFile(target), "new contents");
+        EXPECT_EQ(ReadWholeFile(target), "new contents");
         EXPECT_TRUE(TimesOf(target).modification == kSourceTimes.modification);
     }
 }
@@ -307,9 +289,9 @@ TEST(FileCopy, ATargetThatCannotTakeTheTimesIsLeftAsItWas)
     BackupDirectory backups;
     const std::string source = directory.File("source.c");
     const std::string target = directory.File("target.c");
-    WriteFile(source, "new contents");
+    WriteWholeFile(source, "new contents");
     SetTimes(source, kSourceTimes);
-    WriteFile(target, "old");
+    WriteWholeFile(target, "old");
     const Times old { { 1500000000, 1 }, { 1500000000, 2 } };
     SetTimes(target, old);
     ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
@@ -325,7 +307,7 @@ TEST(FileCopy, ATargetThatCannotTakeTheTimesIsLeftAsItWas)
     if (!status)
         GTEST_SKIP() << "the test cannot give up root";
     EXPECT_EQ(*status, 0) << "1: the copy succeeded; 2: the error does not name the times";
-    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(ReadWholeFile(target), "old");
     EXPECT_TRUE(TimesOf(target).modification == old.modification);
     EXPECT_EQ(EntryCount(directory.Path()), 2u);
     EXPECT_EQ(EntryCount(backups.Directory().Path()), 0u);

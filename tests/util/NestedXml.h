@@ -1,7 +1,7 @@
 // Files whose elements nest to a chosen depth, for the readers' nesting limit.
 #pragma once
 
-#include "util/TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 
 #include <cstddef>
 #include <fstream>

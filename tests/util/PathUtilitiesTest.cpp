@@ -1,7 +1,7 @@
 #include "util/PathUtilities.h"
 
-#include "TemporaryDirectory.h"
 #include "platform/Module.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

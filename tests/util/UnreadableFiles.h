@@ -2,8 +2,8 @@
 // that never ends, a link to it, and a file one byte beyond the readers' size limit (sparse: it takes no disk).
 #pragma once
 
+#include "support/TemporaryDirectory.h"
 #include "util/FileContents.h"
-#include "util/TemporaryDirectory.h"
 
 #include <filesystem>
 #include <fstream>

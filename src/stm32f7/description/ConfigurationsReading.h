@@ -37,9 +37,10 @@ template <typename Element> const Element* FindChildOfClass(const CKOVAPavinElem
     return dynamic_cast<const Element*>(FindChild(element, key));
 }
 
-// A copy of what the accessor gives of the element; an empty value for a null element.
-template <typename Element, typename Value>
-Value CopyOrEmpty(const Element* element, const Value& (Element::*accessor)() const)
+// A copy of what the accessor (of the element's class or a base of it) gives of the element; an empty value
+// for a null element.
+template <typename Element, typename Owner, typename Value>
+Value CopyOrEmpty(const Element* element, const Value& (Owner::*accessor)() const)
 {
     return element ? (element->*accessor)() : Value();
 }

@@ -153,3 +153,10 @@ void CStm32HighMcuDocument::UpdateMemUsage()
 }
 
 int CStm32HighMcuDocument::CpuId() const { return m_host->CpuId(); }
+
+CStm32HighMcuDocument* ChipDocument(CKOVApDocument* document) { return dynamic_cast<CStm32HighMcuDocument*>(document); }
+
+const CStm32HighMcuDocument* ChipDocument(const CKOVApDocument* document)
+{
+    return dynamic_cast<const CStm32HighMcuDocument*>(document);
+}

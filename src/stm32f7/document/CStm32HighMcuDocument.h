@@ -133,5 +133,9 @@ private:
     CStm32HighMcuConfigs m_configs { m_settings };
 };
 
+// The chip document behind the document interface; null for a null document or one of another class.
+CStm32HighMcuDocument* ChipDocument(CKOVApDocument* document);
+const CStm32HighMcuDocument* ChipDocument(const CKOVApDocument* document);
+
 // True when the requester is not null and is this plug-in's host connection.
 bool IsSelfRequest(const CKOVApApp* requester, const CKOVApApp* self);

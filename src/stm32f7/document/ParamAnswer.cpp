@@ -1,6 +1,6 @@
 #include "stm32f7/document/ParamAnswer.h"
 
-#include "platform/CodePage.h"
+#include "platform/TextBuffer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -35,9 +35,6 @@ bool ParamAnswer::Text(std::string_view text) const
     void* place = Place();
     if (!place || m_valueType != ParamValueText)
         return false;
-    const std::size_t length = Cp932CutLength(text, kTextLimit);
-    char* buffer = static_cast<char*>(place);
-    std::memcpy(buffer, text.data(), length);
-    buffer[length] = '\0';
+    CopyCutCp932(text, static_cast<char*>(place), kParamTextLimit);
     return true;
 }

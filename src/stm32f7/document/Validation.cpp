@@ -2,6 +2,7 @@
 
 #include "resources/ResourceIds.h"
 #include "stm32f7/description/CStm32HighMcuSettings.h"
+#include "stm32f7/description/Frequency.h"
 #include "stm32f7/model/CStm32HighMcuConfigs.h"
 
 #include <algorithm>
@@ -76,8 +77,6 @@ const Channel* FirstUsed(const std::vector<Channel>& channels, Predicate predica
     return nullptr;
 }
 
-std::uint64_t Widened(std::int32_t bound) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(bound)); }
-
 struct ClockLimit {
     const char* range;
     std::uint64_t CClock::*frequency;
@@ -142,7 +141,7 @@ void ValidateClockTree(const CStm32HighMcuSettings& description, CStm32HighMcuCo
     const auto checkUpper = [&](const ClockLimit& limit) {
         std::int32_t lower = 0;
         std::int32_t upper = 0;
-        if (description.GetClockRange(limit.range, lower, upper) && clock.*limit.frequency > Widened(upper))
+        if (description.GetClockRange(limit.range, lower, upper) && clock.*limit.frequency > SignWidened(upper))
             messages.push_back(FormatBounds(text(limit.message), { static_cast<std::uint32_t>(upper) }));
     };
     const auto checkBoth = [&](const ClockLimit& limit) {
@@ -151,7 +150,7 @@ void ValidateClockTree(const CStm32HighMcuSettings& description, CStm32HighMcuCo
         if (!description.GetClockRange(limit.range, lower, upper))
             return;
         const std::uint64_t frequency = clock.*limit.frequency;
-        if (frequency < Widened(lower) || frequency > Widened(upper))
+        if (frequency < SignWidened(lower) || frequency > SignWidened(upper))
             messages.push_back(FormatBounds(
                 text(limit.message), { static_cast<std::uint32_t>(lower), static_cast<std::uint32_t>(upper) }));
     };

@@ -1,5 +1,6 @@
 #include "stm32f7/model/CClock.h"
 
+#include "stm32f7/description/Frequency.h"
 #include "stm32f7/model/ProjectValue.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -31,7 +32,7 @@ constexpr std::uint64_t kHseReadDefault = 26000000;
 
 std::uint64_t DivideFrequency(std::uint64_t frequency, std::int32_t divisor)
 {
-    const auto wide = static_cast<std::uint64_t>(static_cast<std::int64_t>(divisor));
+    const std::uint64_t wide = SignWidened(divisor);
     return wide == 0 ? 0 : frequency / wide;
 }
 
@@ -56,7 +57,7 @@ void CClock::Calculate()
         pllInput = DivideFrequency(hsi, pllm);
     else if (pllsrc == 1)
         pllInput = DivideFrequency(hse, pllm);
-    vco = static_cast<std::uint64_t>(static_cast<std::int64_t>(plln)) * pllInput;
+    vco = SignWidened(plln) * pllInput;
     pllOutput = DivideFrequency(vco, pllp);
     pll48ck = DivideFrequency(vco, pllq);
     if (sw == 0)

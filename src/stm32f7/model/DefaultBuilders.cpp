@@ -3,7 +3,6 @@
 #include "stm32f7/description/CStm32HighMcuSettings.h"
 
 #include "description/CKOVAPavinCategory.h"
-#include "description/CKOVAPavinRange.h"
 #include "description/CKOVAPavinSystick.h"
 #include "description/CKOVAPavinUart.h"
 #include "description/ValueText.h"
@@ -15,6 +14,8 @@
 #include "stm32f7/model/CGpioCtrl.h"
 #include "stm32f7/model/CUart.h"
 #include "stm32f7/model/ControlDefaults.h"
+
+#include <optional>
 
 namespace {
 
@@ -125,8 +126,8 @@ CClock CStm32HighMcuSettings::MakeDefaultClock() const
     if (!category)
         return clock;
     TakeValue(clock.hse, SpinPosition(FindNestedChild(category, "CFG_STM32F_CLOCK_HSE", "IDC_EDIT_HSE")));
-    if (const CKOVAPavinElement* hsi = category->Child("CFG_STM32F_CLOCK_HSI"); hsi && hsi->AsRange())
-        clock.hsi = static_cast<std::uint64_t>(static_cast<std::int64_t>(hsi->AsRange()->Upper()));
+    if (const std::optional<std::uint64_t> hsi = ClockUpperBound("CFG_STM32F_CLOCK_HSI"))
+        clock.hsi = *hsi;
     TakeDescribed(clock, kClockControls, category);
     if (const CKOVAPavinElement* source = category->Child("CFG_STM32F_CLOCK_PLLSRC"))
         clock.pllsrc = RadioGroupValue(source, { "IDC_RD_PLLSRC_HSI", "IDC_RD_PLLSRC_HSE" });

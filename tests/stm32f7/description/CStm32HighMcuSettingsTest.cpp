@@ -10,7 +10,7 @@
 #include "stm32f7/description/CPavinFsmc.h"
 #include "stm32f7/description/CPavinFsmcAccMod.h"
 #include "stm32f7/description/DescriptionData.h"
-#include "util/TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 #include "util/XmlDepthScan.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,13 +127,14 @@ TEST(CStm32HighMcuSettings, ClockRangesFromTheClockCategory)
         bool found;
         std::int32_t lower;
         std::int32_t upper;
+        std::optional<std::uint64_t> upperBound;
     };
     const Case cases[] = {
-        { "CFG_STM32F_CLOCK_HSI", true, 16000000, 16000000 },
-        { "CFG_STM32F_CLOCK_PLLIN", true, 950000, 2100000 },
-        { "CFG_STM32F_CLOCK_NEGATIVE", true, -5, -1 },
-        { "CFG_STM32F_CLOCK_SYSCLK", false, 7, 8 }, // a parameter, no range
-        { "CFG_STM32F_CLOCK_LSE", false, 7, 8 },
+        { "CFG_STM32F_CLOCK_HSI", true, 16000000, 16000000, 16000000 },
+        { "CFG_STM32F_CLOCK_PLLIN", true, 950000, 2100000, 2100000 },
+        { "CFG_STM32F_CLOCK_NEGATIVE", true, -5, -1, 0xFFFFFFFFFFFFFFFFu }, // widened with its sign
+        { "CFG_STM32F_CLOCK_SYSCLK", false, 7, 8, std::nullopt }, // a parameter, no range
+        { "CFG_STM32F_CLOCK_LSE", false, 7, 8, std::nullopt },
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -141,11 +143,13 @@ TEST(CStm32HighMcuSettings, ClockRangesFromTheClockCategory)
         EXPECT_EQ(settings.GetClockRange(test.name, lower, upper), test.found);
         EXPECT_EQ(lower, test.lower);
         EXPECT_EQ(upper, test.upper);
+        EXPECT_EQ(settings.ClockUpperBound(test.name), test.upperBound);
     }
     CStm32HighMcuSettings empty;
     std::int32_t lower = 7;
     std::int32_t upper = 8;
     EXPECT_FALSE(empty.GetClockRange("CFG_STM32F_CLOCK_HSI", lower, upper));
+    EXPECT_EQ(empty.ClockUpperBound("CFG_STM32F_CLOCK_HSI"), std::nullopt);
 }
 
 TEST(CStm32HighMcuSettings, UnknownChipNameGetsTheChipDefaults)

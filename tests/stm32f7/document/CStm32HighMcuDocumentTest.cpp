@@ -2,19 +2,19 @@
 
 #include "description/CTAVXmlReader.h"
 #include "description/XmlText.h"
+#include "documentapi/DocumentStub.h"
 #include "stm32f7/model/ModelFixture.h"
 
-#include "util/BackupDirectory.h"
+#include "support/BackupDirectory.h"
+#include "support/TemporaryDirectory.h"
+#include "support/TestFiles.h"
 #include "util/InjectedFault.h"
 #include "util/SmallFileSystem.h"
-#include "util/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 
@@ -25,14 +25,6 @@ namespace {
 
 const std::string kModelData = TQ6_TEST_DATA_DIR "/stm32f7/model/";
 constexpr const char* kFreshProject = "<Tq6Project><Host/></Tq6Project>";
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
-
-void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 struct HostState {
     ProjectChip chip { "Maker", "TESTCHIP", "-" };
@@ -61,6 +53,12 @@ private:
     const HostState& m_state;
 };
 
+// A document of another class than the chip's.
+class OtherDocument final : public DocumentStub {
+public:
+    int GetParam(const char*, std::int32_t, std::int32_t, std::int32_t, ParamWord, CKOVApApp*) override { return 0; }
+};
+
 struct DocumentFixture {
     DocumentFixture() { EXPECT_TRUE(document.LoadDescription(kModelData + "TESTCHIP.pavin")); }
 
@@ -79,6 +77,17 @@ TEST(CStm32HighMcuDocument, GivesItsEmbeddedDescriptionAndConfiguration)
     EXPECT_EQ(document.Settings().GetPeripheralCount("usart"), 2) << "the host's chip is loaded";
     EXPECT_EQ(document.Configs().uarts.size(), 2u);
     EXPECT_EQ(document.Configs().core.priorityBits, 3);
+}
+
+TEST(CStm32HighMcuDocument, IsFoundBehindTheDocumentInterfaceAndNoOtherDocumentIs)
+{
+    DocumentFixture fixture;
+    CKOVApDocument* document = &fixture.document;
+    EXPECT_EQ(ChipDocument(document), &fixture.document);
+    EXPECT_EQ(ChipDocument(static_cast<const CKOVApDocument*>(document)), &fixture.document);
+    OtherDocument other;
+    EXPECT_EQ(ChipDocument(&other), nullptr);
+    EXPECT_EQ(ChipDocument(static_cast<CKOVApDocument*>(nullptr)), nullptr);
 }
 
 TEST(CStm32HighMcuDocument, ResetEmptiesTheDescriptionAndTheConfiguration)
@@ -108,10 +117,10 @@ TEST(CStm32HighMcuDocument, ASaveThatWouldDropSectionsOfTheOpenedProjectIsRefuse
     DocumentFixture fixture;
     CStm32HighMcuDocument& document = fixture.document;
     const std::string sheet = directory.File("sheet.xsl");
-    WriteText(sheet, "<xsl/>");
+    WriteWholeFile(sheet, "<xsl/>");
     fixture.state.styleSheet = sheet;
     const std::string project = directory.File("full.qpx");
-    WriteText(project, kFreshProject);
+    WriteWholeFile(project, kFreshProject);
     ASSERT_TRUE(document.SaveProject(project));
 
     // As the plug-in opens a project whose chip description cannot be read.
@@ -121,11 +130,11 @@ TEST(CStm32HighMcuDocument, ASaveThatWouldDropSectionsOfTheOpenedProjectIsRefuse
     for (const char* name : { "again.qpx", "again.xml" }) {
         SCOPED_TRACE(name);
         const std::string target = directory.File(name);
-        WriteText(target, kFreshProject);
+        WriteWholeFile(target, kFreshProject);
         BoxCapture boxes;
         EXPECT_FALSE(document.SaveProject(target));
         EXPECT_EQ(boxes.Texts(), std::vector<std::string> { "string 138 USART, GPIO, FSMC, Ethernet, DSPLOG, Cryp" });
-        EXPECT_EQ(ReadText(target), kFreshProject);
+        EXPECT_EQ(ReadWholeFile(target), kFreshProject);
     }
 
     // The same project opened with its chip saves as ever.
@@ -133,7 +142,7 @@ TEST(CStm32HighMcuDocument, ASaveThatWouldDropSectionsOfTheOpenedProjectIsRefuse
     ASSERT_TRUE(document.LoadDescription(kModelData + "TESTCHIP.pavin"));
     EXPECT_TRUE(document.LoadProject(project));
     const std::string target = directory.File("again.qpx");
-    WriteText(target, kFreshProject);
+    WriteWholeFile(target, kFreshProject);
     BoxCapture boxes;
     EXPECT_TRUE(document.SaveProject(target));
     EXPECT_TRUE(boxes.Texts().empty());
@@ -158,7 +167,7 @@ TEST(CStm32HighMcuDocument, SaveChoosesTheFormByTheExactExtension)
     TemporaryDirectory directory;
     DocumentFixture fixture;
     const std::string sheet = directory.File("sheet.xsl");
-    WriteText(sheet, "<xsl/>");
+    WriteWholeFile(sheet, "<xsl/>");
     fixture.state.styleSheet = sheet;
     const struct {
         const char* file;
@@ -176,11 +185,11 @@ TEST(CStm32HighMcuDocument, SaveChoosesTheFormByTheExactExtension)
         SCOPED_TRACE(test.file);
         const std::string path = directory.File(test.file);
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        WriteText(path, kFreshProject);
+        WriteWholeFile(path, kFreshProject);
         EXPECT_EQ(fixture.document.SaveProject(path), test.saved);
-        EXPECT_EQ(ReadText(path) != kFreshProject, test.saved);
+        EXPECT_EQ(ReadWholeFile(path) != kFreshProject, test.saved);
     }
-    EXPECT_NE(ReadText(directory.File("a.qpx")).find("<chip vendor=\"Maker\" name=\"TESTCHIP\" target=\"-\"/>"),
+    EXPECT_NE(ReadWholeFile(directory.File("a.qpx")).find("<chip vendor=\"Maker\" name=\"TESTCHIP\" target=\"-\"/>"),
         std::string::npos);
 }
 
@@ -194,14 +203,14 @@ TEST(CStm32HighMcuDocument, TheXmlFormCopiesTheStyleSheetOfTheLanguage)
         SCOPED_TRACE(test.language);
         TemporaryDirectory cfg;
         TemporaryDirectory project;
-        WriteText(cfg.File("x.xsl"), "japanese");
-        WriteText(cfg.File("x.1033.xsl"), "english");
+        WriteWholeFile(cfg.File("x.xsl"), "japanese");
+        WriteWholeFile(cfg.File("x.1033.xsl"), "english");
         DocumentFixture fixture;
         fixture.state.styleSheet = cfg.File("x.xsl");
         fixture.state.language = test.language;
-        WriteText(project.File("p.xml"), kFreshProject);
+        WriteWholeFile(project.File("p.xml"), kFreshProject);
         EXPECT_TRUE(fixture.document.SaveProject(project.File("p.xml")));
-        EXPECT_EQ(ReadText(project.File("x.xsl")), ReadText(cfg.File(test.source)));
+        EXPECT_EQ(ReadWholeFile(project.File("x.xsl")), ReadWholeFile(cfg.File(test.source)));
         EXPECT_EQ(std::filesystem::last_write_time(project.File("x.xsl")),
             std::filesystem::last_write_time(cfg.File(test.source)));
     }
@@ -211,13 +220,13 @@ TEST(CStm32HighMcuDocument, TheStyleSheetIsNeverCopiedOntoItself)
 {
     TemporaryDirectory directory;
     DocumentFixture fixture;
-    WriteText(directory.File("x.xsl"), "sheet");
+    WriteWholeFile(directory.File("x.xsl"), "sheet");
     fixture.state.styleSheet = directory.File("x.xsl");
-    WriteText(directory.File("p.xml"), kFreshProject);
+    WriteWholeFile(directory.File("p.xml"), kFreshProject);
     struct stat before { };
     ASSERT_EQ(stat(directory.File("x.xsl").c_str(), &before), 0);
     EXPECT_TRUE(fixture.document.SaveProject(directory.File("p.xml")));
-    EXPECT_EQ(ReadText(directory.File("x.xsl")), "sheet");
+    EXPECT_EQ(ReadWholeFile(directory.File("x.xsl")), "sheet");
     struct stat after { };
     ASSERT_EQ(stat(directory.File("x.xsl").c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the file is not even replaced";
@@ -228,9 +237,9 @@ TEST(CStm32HighMcuDocument, AMissingStyleSheetFailsTheXmlSaveAfterTheProjectIsWr
     TemporaryDirectory directory;
     DocumentFixture fixture;
     fixture.state.styleSheet = directory.File("cfg/x.xsl");
-    WriteText(directory.File("p.xml"), kFreshProject);
+    WriteWholeFile(directory.File("p.xml"), kFreshProject);
     EXPECT_FALSE(fixture.document.SaveProject(directory.File("p.xml")));
-    EXPECT_NE(ReadText(directory.File("p.xml")).find("<CPU "), std::string::npos);
+    EXPECT_NE(ReadWholeFile(directory.File("p.xml")).find("<CPU "), std::string::npos);
 }
 
 TEST(CStm32HighMcuDocument, LoadProjectReadsTheConfiguration)
@@ -238,7 +247,7 @@ TEST(CStm32HighMcuDocument, LoadProjectReadsTheConfiguration)
     TemporaryDirectory directory;
     DocumentFixture fixture;
     fixture.document.Configs().clock.plln = 300;
-    WriteText(directory.File("p.qpx"), kFreshProject);
+    WriteWholeFile(directory.File("p.qpx"), kFreshProject);
     ASSERT_TRUE(fixture.document.SaveProject(directory.File("p.qpx")));
     fixture.document.Configs().clock.plln = 100;
     EXPECT_TRUE(fixture.document.LoadProject(directory.File("p.qpx")));
@@ -284,12 +293,6 @@ bool HasTime(const std::string& path, const FileTime& time)
         && status.st_mtim.tv_nsec == time.nanoseconds;
 }
 
-std::size_t EntryCount(const std::string& directory)
-{
-    auto entries = std::filesystem::directory_iterator(directory);
-    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
-}
-
 // A project saved before, beside the user's copy of the style sheet, with the plug-in's style sheet in a
 // directory of its own; in place, both files have another hard link.
 struct SavedProject {
@@ -297,10 +300,10 @@ struct SavedProject {
         : path(project.File(name))
         , sheet(project.File("x.xsl"))
     {
-        WriteText(cfg.File("x.xsl"), "<xsl>the plug-in's</xsl>");
+        WriteWholeFile(cfg.File("x.xsl"), "<xsl>the plug-in's</xsl>");
         fixture.state.styleSheet = cfg.File("x.xsl");
-        WriteText(path, kFreshProject);
-        WriteText(sheet, kOldSheet);
+        WriteWholeFile(path, kFreshProject);
+        WriteWholeFile(sheet, kOldSheet);
         struct timespec times[2] = {};
         times[0].tv_sec = static_cast<time_t>(kOldSheetTimes.access.seconds);
         times[1].tv_sec = static_cast<time_t>(kOldSheetTimes.modification.seconds);
@@ -374,13 +377,13 @@ TEST(CStm32HighMcuDocument, AFailureAtAnyStepOfASaveKeepsTheOldFiles)
                     if (projectKept) {
                         EXPECT_EQ(
                             boxes.Texts(), std::vector<std::string> { XmlErrorText(saved.path, 0, "write error") });
-                        EXPECT_EQ(ReadText(saved.path), kFreshProject) << "byte for byte";
+                        EXPECT_EQ(ReadWholeFile(saved.path), kFreshProject) << "byte for byte";
                     } else {
                         EXPECT_TRUE(boxes.Texts().empty()) << "the style sheet's failure is the result alone";
-                        EXPECT_NE(ReadText(saved.path).find("<CPU "), std::string::npos);
+                        EXPECT_NE(ReadWholeFile(saved.path).find("<CPU "), std::string::npos);
                     }
                     if (!afterARename) {
-                        EXPECT_EQ(ReadText(saved.sheet), kOldSheet) << "byte for byte";
+                        EXPECT_EQ(ReadWholeFile(saved.sheet), kOldSheet) << "byte for byte";
                         EXPECT_TRUE(HasTime(saved.sheet, kOldSheetTimes.modification));
                     }
                     EXPECT_EQ(EntryCount(saved.project.Path()), saved.entries) << "no temporary left";
@@ -389,9 +392,9 @@ TEST(CStm32HighMcuDocument, AFailureAtAnyStepOfASaveKeepsTheOldFiles)
                     BoxCapture quiet;
                     EXPECT_TRUE(saved.fixture.document.SaveProject(saved.path)) << "the next save is made";
                     EXPECT_TRUE(quiet.Texts().empty());
-                    EXPECT_NE(ReadText(saved.path).find("<CPU "), std::string::npos);
+                    EXPECT_NE(ReadWholeFile(saved.path).find("<CPU "), std::string::npos);
                     if (xml) {
-                        EXPECT_EQ(ReadText(saved.sheet), "<xsl>the plug-in's</xsl>");
+                        EXPECT_EQ(ReadWholeFile(saved.sheet), "<xsl>the plug-in's</xsl>");
                     }
                 }
             }
@@ -408,7 +411,7 @@ TEST(CStm32HighMcuDocument, ASaveOntoAFullFileSystemKeepsTheOldProject)
         directory.Path(), 64 * 1024,
         [&] {
             DocumentFixture fixture;
-            WriteText(path, kFreshProject);
+            WriteWholeFile(path, kFreshProject);
             if (!FillFileSystem(directory.File("filler")))
                 return 10;
             BoxCapture boxes;
@@ -416,10 +419,10 @@ TEST(CStm32HighMcuDocument, ASaveOntoAFullFileSystemKeepsTheOldProject)
                 return 11;
             if (boxes.Texts() != std::vector<std::string> { XmlErrorText(path, 0, "write error") })
                 return 12;
-            if (ReadText(path) != kFreshProject || EntryCount(directory.Path()) != 2)
+            if (ReadWholeFile(path) != kFreshProject || EntryCount(directory.Path()) != 2)
                 return 13;
             std::filesystem::remove(directory.File("filler"));
-            if (!fixture.document.SaveProject(path) || ReadText(path).find("<CPU ") == std::string::npos)
+            if (!fixture.document.SaveProject(path) || ReadWholeFile(path).find("<CPU ") == std::string::npos)
                 return 14;
             return 0;
         },

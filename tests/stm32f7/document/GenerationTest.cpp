@@ -1,10 +1,11 @@
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
-#include "util/BackupDirectory.h"
+#include "support/BackupDirectory.h"
+#include "support/TemporaryDirectory.h"
+#include "support/TestFiles.h"
 #include "util/DeepDirectory.h"
 #include "util/InjectedFault.h"
 #include "util/SmallFileSystem.h"
-#include "util/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -34,12 +33,6 @@ void Record(const LogRecord* record)
     EXPECT_EQ(record->reserved, 0);
     EXPECT_EQ(record->length, static_cast<std::int32_t>(std::string(record->text).size()));
     s_log.emplace_back(record->kind, std::string(record->text, static_cast<std::size_t>(record->length)));
-}
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
 // Scripts lie below the fixture directory as they lie below the plug-in's; $(TQ6_CFG) stands for it too.
@@ -170,9 +163,9 @@ TEST(Generation, RunsEveryListInOrderWithEveryDeviceUsed)
     };
     for (const auto& test : outputs) {
         SCOPED_TRACE(test.file);
-        EXPECT_EQ(ReadText(fixture.Out(test.file)), test.count);
+        EXPECT_EQ(ReadWholeFile(fixture.Out(test.file)), test.count);
     }
-    EXPECT_EQ(ReadText(fixture.Out("ddr_uart.h")), ReadText(kData + "/src/ddr_uart.h"));
+    EXPECT_EQ(ReadWholeFile(fixture.Out("ddr_uart.h")), ReadWholeFile(kData + "/src/ddr_uart.h"));
     EXPECT_FALSE(std::filesystem::exists(fixture.Out("other.h"))) << "another target's file";
     EXPECT_FALSE(std::filesystem::exists(fixture.Out("chip_own.h"))) << "the chip element's own list";
 }
@@ -244,7 +237,7 @@ TEST(Generation, AFailingScriptIsLoggedAndTheNextStillRuns)
     EXPECT_EQ(s_log[1].second.substr(s_log[1].second.size() - message.size()), message);
     s_log[1] = expected[1];
     EXPECT_EQ(s_log, expected);
-    EXPECT_EQ(ReadText(fixture.Out("desc_first.c")), "2\n") << "the failed script's count stays in the state";
+    EXPECT_EQ(ReadWholeFile(fixture.Out("desc_first.c")), "2\n") << "the failed script's count stays in the state";
     EXPECT_TRUE(fixture.document.RunScriptFiles({}, Record, fixture.output.Path()));
     EXPECT_EQ(s_log.size(), expected.size()) << "an empty list logs nothing";
 }
@@ -263,7 +256,7 @@ TEST(Generation, AScriptThatNeverEndsIsStoppedAndTheNextStillRuns)
         fixture.Done("desc_first.c"),
     };
     EXPECT_EQ(s_log, expected);
-    EXPECT_EQ(ReadText(fixture.Out("desc_first.c")), "2\n") << "the same state runs the next script";
+    EXPECT_EQ(ReadWholeFile(fixture.Out("desc_first.c")), "2\n") << "the same state runs the next script";
 }
 
 TEST(Generation, CopiesOnlyWhatIsMissingOrOlder)
@@ -272,10 +265,10 @@ TEST(Generation, CopiesOnlyWhatIsMissingOrOlder)
     const std::string source = kData + "/src/desc.h";
     const auto sourceTime = std::filesystem::last_write_time(source);
     const std::string newer = fixture.Out("desc.h");
-    std::ofstream(newer) << "edited";
+    WriteWholeFile(newer, "edited");
     std::filesystem::last_write_time(newer, sourceTime + std::chrono::hours(1));
     const std::string older = fixture.Out("board.h");
-    std::ofstream(older) << "old";
+    WriteWholeFile(older, "old");
     std::filesystem::last_write_time(older, sourceTime - std::chrono::hours(1));
 
     EXPECT_FALSE(fixture.document.CopyOutputFiles(Record, fixture.output.Path(),
@@ -289,10 +282,10 @@ TEST(Generation, CopiesOnlyWhatIsMissingOrOlder)
         fixture.Done("ddr_uart.c"),
     };
     EXPECT_EQ(s_log, expected);
-    EXPECT_EQ(ReadText(newer), "edited") << "a newer destination is left alone";
-    EXPECT_EQ(ReadText(older), ReadText(kData + "/src/board.h"));
+    EXPECT_EQ(ReadWholeFile(newer), "edited") << "a newer destination is left alone";
+    EXPECT_EQ(ReadWholeFile(older), ReadWholeFile(kData + "/src/board.h"));
     EXPECT_EQ(std::filesystem::last_write_time(older), std::filesystem::last_write_time(kData + "/src/board.h"));
-    EXPECT_EQ(ReadText(fixture.Out("ddr_uart.c")), ReadText(kData + "/src/ddr_uart.c"));
+    EXPECT_EQ(ReadWholeFile(fixture.Out("ddr_uart.c")), ReadWholeFile(kData + "/src/ddr_uart.c"));
 }
 
 // What cannot take a copy is a failed copy, logged with its reason, however new it is; a copy whose path is as long as
@@ -315,31 +308,25 @@ TEST(Generation, EveryDestinationThatTheSystemTakesIsCopiedAndNothingElse)
         { 1, deep + "/board.h :成功" },
     };
     EXPECT_EQ(s_log, expected);
-    EXPECT_EQ(ReadText(deep + "/board.h"), ReadText(kData + "/src/board.h"));
+    EXPECT_EQ(ReadWholeFile(deep + "/board.h"), ReadWholeFile(kData + "/src/board.h"));
 }
 
 TEST(Generation, ACopyOntoItsOwnSourceSucceedsWithoutCopying)
 {
     TemporaryDirectory directory;
     const std::string file = directory.File("self.h");
-    std::ofstream(file) << "kept";
+    WriteWholeFile(file, "kept");
     GenerationFixture fixture;
     EXPECT_TRUE(fixture.document.CopyOutputFiles(Record, directory.Path(), { file }));
     const LogLines expected = { { 1, file + " :成功" } };
     EXPECT_EQ(s_log, expected);
-    EXPECT_EQ(ReadText(file), "kept");
+    EXPECT_EQ(ReadWholeFile(file), "kept");
 }
 
 namespace {
 
 constexpr const char* kOldCopy = "/* the user's own */\n";
 constexpr std::int64_t kOldCopySeconds = 1000000000; // older than any source
-
-std::size_t EntryCount(const std::string& directory)
-{
-    auto entries = std::filesystem::directory_iterator(directory);
-    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
-}
 
 std::int64_t ModifiedSeconds(const std::string& path)
 {
@@ -352,7 +339,7 @@ struct OlderCopy {
     explicit OlderCopy(bool inPlace)
         : destination(fixture.Out("board.h"))
     {
-        std::ofstream(destination, std::ios::binary) << kOldCopy;
+        WriteWholeFile(destination, kOldCopy);
         const struct timespec times[2] = { { kOldCopySeconds, 0 }, { kOldCopySeconds, 0 } };
         EXPECT_EQ(::utimensat(AT_FDCWD, destination.c_str(), times, 0), 0);
         if (inPlace)
@@ -406,7 +393,7 @@ TEST(Generation, AFailureAtAnyStepOfACopyKeepsTheOlderFile)
                     EXPECT_EQ(s_log[1].first, 3);
                     EXPECT_EQ(s_log[1].second.rfind("\tcannot ", 0), 0u) << s_log[1].second;
                     EXPECT_NE(s_log[1].second.find(copy.destination), std::string::npos) << s_log[1].second;
-                    EXPECT_EQ(ReadText(copy.destination), kOldCopy) << "byte for byte";
+                    EXPECT_EQ(ReadWholeFile(copy.destination), kOldCopy) << "byte for byte";
                     EXPECT_EQ(ModifiedSeconds(copy.destination), kOldCopySeconds) << "still older than the source";
                 }
                 EXPECT_EQ(EntryCount(copy.fixture.output.Path()), copy.entries) << "no temporary left";
@@ -415,7 +402,7 @@ TEST(Generation, AFailureAtAnyStepOfACopyKeepsTheOlderFile)
                 s_log.clear();
                 EXPECT_TRUE(copy.Copy()) << "the next generation copies the file";
                 EXPECT_EQ(s_log, LogLines { copy.fixture.Done("board.h") });
-                EXPECT_EQ(ReadText(copy.destination), ReadText(source));
+                EXPECT_EQ(ReadWholeFile(copy.destination), ReadWholeFile(source));
                 EXPECT_EQ(ModifiedSeconds(copy.destination), ModifiedSeconds(source));
             }
         }
@@ -431,7 +418,7 @@ TEST(Generation, ACopyOntoAFullFileSystemKeepsTheOlderFile)
     const std::optional<int> status = RunOnSmallFileSystem(
         fixture.output.Path(), 64 * 1024,
         [&] {
-            std::ofstream(destination, std::ios::binary) << kOldCopy;
+            WriteWholeFile(destination, kOldCopy);
             const struct timespec times[2] = { { kOldCopySeconds, 0 }, { kOldCopySeconds, 0 } };
             if (::utimensat(AT_FDCWD, destination.c_str(), times, 0) != 0 || !FillFileSystem(fixture.Out("filler")))
                 return 10;
@@ -442,13 +429,13 @@ TEST(Generation, ACopyOntoAFullFileSystemKeepsTheOlderFile)
                 { 3, "\tcannot write \"" + destination + "\": " + std::strerror(ENOSPC) } };
             if (s_log != failed)
                 return 12;
-            if (ReadText(destination) != kOldCopy || ModifiedSeconds(destination) != kOldCopySeconds
+            if (ReadWholeFile(destination) != kOldCopy || ModifiedSeconds(destination) != kOldCopySeconds
                 || EntryCount(fixture.output.Path()) != 2)
                 return 13;
             std::filesystem::remove(fixture.Out("filler"));
             s_log.clear();
             if (!fixture.document.CopyOutputFiles(Record, fixture.output.Path(), { OlderCopy::kBoard })
-                || ReadText(destination) != ReadText(source))
+                || ReadWholeFile(destination) != ReadWholeFile(source))
                 return 14;
             return 0;
         },
@@ -483,7 +470,7 @@ struct BundledVectorTable {
         EXPECT_EQ(s_log[1].first, 3);
         EXPECT_EQ(s_log[1].second.rfind("\tcannot ", 0), 0u) << s_log[1].second;
         EXPECT_NE(s_log[1].second.find(destination), std::string::npos) << s_log[1].second;
-        EXPECT_EQ(ReadText(destination), kOldCopy) << "byte for byte";
+        EXPECT_EQ(ReadWholeFile(destination), kOldCopy) << "byte for byte";
         EXPECT_EQ(EntryCount(output.Path()), entries) << "no temporary left";
     }
 
@@ -530,7 +517,7 @@ TEST(Generation, AFailureAtAnyStepOfAScriptOutputKeepsTheOlderFile)
                 table.ExpectFailedAndKept();
             s_log.clear();
             EXPECT_TRUE(table.Generate()) << "the next generation writes the file";
-            EXPECT_NE(ReadText(table.destination).find("tq6_vector_table"), std::string::npos);
+            EXPECT_NE(ReadWholeFile(table.destination).find("tq6_vector_table"), std::string::npos);
         }
     }
 }
@@ -552,11 +539,11 @@ TEST(Generation, AScriptOutputOnAFullFileSystemKeepsTheOlderFile)
                 { 3, "\tcannot write \"" + table.destination + "\": " + std::strerror(ENOSPC) } };
             if (s_log != failed)
                 return 12;
-            if (ReadText(table.destination) != kOldCopy || EntryCount(table.output.Path()) != 2)
+            if (ReadWholeFile(table.destination) != kOldCopy || EntryCount(table.output.Path()) != 2)
                 return 13;
             std::filesystem::remove(table.output.File("filler"));
             s_log.clear();
-            if (!table.Generate() || ReadText(table.destination).find("tq6_vector_table") == std::string::npos)
+            if (!table.Generate() || ReadWholeFile(table.destination).find("tq6_vector_table") == std::string::npos)
                 return 14;
             return 0;
         },

@@ -1,9 +1,10 @@
 #include "stm32f7/model/CStm32HighMcuConfigs.h"
 
 #include "stm32f7/model/ModelFixture.h"
+#include "support/TemporaryDirectory.h"
+#include "support/TestFiles.h"
 #include "util/DeepDirectory.h"
 #include "util/FileSizeLimit.h"
-#include "util/TemporaryDirectory.h"
 #include "util/UnprivilegedProcess.h"
 
 #include <gtest/gtest.h>
@@ -50,16 +51,16 @@ struct TestChipConfigs {
 std::string SavedText(CStm32HighMcuConfigs& configs, const TemporaryDirectory& directory, bool native = true)
 {
     const std::string path = directory.File(native ? "saved.qpx" : "saved.xml");
-    WriteFileText(path, kFreshProject);
+    WriteWholeFile(path, kFreshProject);
     EXPECT_TRUE(native ? configs.SaveProjectNative(path.c_str(), 0) : configs.SaveProjectXml(path.c_str(), 0));
-    return ReadFileText(path);
+    return ReadWholeFile(path);
 }
 
 // A project file whose CPU element holds the text; loaded into the container.
 bool LoadCpuText(CStm32HighMcuConfigs& configs, const TemporaryDirectory& directory, const std::string& cpu)
 {
     const std::string path = directory.File("project.qpx");
-    WriteFileText(path, "<Tq6Project><Host/><CPU fileversion=\"301\">" + cpu + "</CPU></Tq6Project>");
+    WriteWholeFile(path, "<Tq6Project><Host/><CPU fileversion=\"301\">" + cpu + "</CPU></Tq6Project>");
     return configs.LoadProject(path.c_str(), 0);
 }
 
@@ -211,12 +212,12 @@ TEST(CStm32HighMcuConfigs, SavingTwiceLeavesTwoCpuElementsAndLoadReadsTheFirst)
     TemporaryDirectory directory;
     TestChipConfigs test;
     const std::string path = directory.File("twice.qpx");
-    WriteFileText(path, kFreshProject);
+    WriteWholeFile(path, kFreshProject);
     test.configs.clock.pllm = 20;
     ASSERT_TRUE(test.configs.SaveProjectNative(path.c_str(), 0));
     test.configs.clock.pllm = 30;
     ASSERT_TRUE(test.configs.SaveProjectNative(path.c_str(), 0));
-    const auto tree = ParseXmlText(ReadFileText(path));
+    const auto tree = ParseXmlText(ReadWholeFile(path));
     EXPECT_EQ(ChildNames(tree.get_child("Tq6Project")), (std::vector<std::string> { "Host", "CPU", "CPU" }));
     ASSERT_TRUE(test.configs.LoadProject(path.c_str(), 0));
     EXPECT_EQ(test.configs.clock.pllm, 20);
@@ -227,9 +228,9 @@ TEST(CStm32HighMcuConfigs, SaveFailures)
     TemporaryDirectory directory;
     TestChipConfigs test;
     const std::string noRoot = directory.File("other.qpx");
-    WriteFileText(noRoot, "<Other><Host/></Other>");
+    WriteWholeFile(noRoot, "<Other><Host/></Other>");
     const std::string full = directory.File("full.qpx");
-    WriteFileText(full, kFreshProject);
+    WriteWholeFile(full, kFreshProject);
     const struct {
         const char* name;
         std::string path;
@@ -237,8 +238,8 @@ TEST(CStm32HighMcuConfigs, SaveFailures)
         const char* box;
     } cases[] = {
         { "missing file", directory.File("missing.qpx"), "", "Message: cannot open file" },
-        { "no Tq6Project root", noRoot, ReadFileText(noRoot), nullptr },
-        { "no room for the CPU part", full, ReadFileText(full), "\", line 0\n  Message: write error" },
+        { "no Tq6Project root", noRoot, ReadWholeFile(noRoot), nullptr },
+        { "no room for the CPU part", full, ReadWholeFile(full), "\", line 0\n  Message: write error" },
     };
     for (const auto& test2 : cases) {
         SCOPED_TRACE(test2.name);
@@ -255,9 +256,9 @@ TEST(CStm32HighMcuConfigs, SaveFailures)
         } else {
             EXPECT_TRUE(boxes.Texts().empty());
         }
-        EXPECT_EQ(ReadFileText(test2.path), test2.before) << "the file stays byte for byte";
+        EXPECT_EQ(ReadWholeFile(test2.path), test2.before) << "the file stays byte for byte";
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()), {}), 2) << "no temporary left";
+    EXPECT_EQ(EntryCount(directory.Path()), 2u) << "no temporary left";
 }
 
 TEST(CStm32HighMcuConfigs, SaveKeepsWhatTheUserHas)
@@ -269,18 +270,18 @@ TEST(CStm32HighMcuConfigs, SaveKeepsWhatTheUserHas)
         std::vector<const char*> names; // every name of the project file
         bool link;
     } cases[] = {
-        { "a plain file", [](const TemporaryDirectory& d) { WriteFileText(d.File("project.qpx"), kFreshProject); },
+        { "a plain file", [](const TemporaryDirectory& d) { WriteWholeFile(d.File("project.qpx"), kFreshProject); },
             { "project.qpx" }, false },
         { "a symbolic link",
             [](const TemporaryDirectory& d) {
                 fs::create_directory(d.File("shared"));
-                WriteFileText(d.File("shared/project.qpx"), kFreshProject);
+                WriteWholeFile(d.File("shared/project.qpx"), kFreshProject);
                 fs::create_symlink("shared/project.qpx", d.File("project.qpx"));
             },
             { "project.qpx", "shared/project.qpx" }, true },
         { "a file with another hard link",
             [](const TemporaryDirectory& d) {
-                WriteFileText(d.File("project.qpx"), kFreshProject);
+                WriteWholeFile(d.File("project.qpx"), kFreshProject);
                 fs::create_hard_link(d.File("project.qpx"), d.File("other.qpx"));
             },
             { "project.qpx", "other.qpx" }, false },
@@ -296,16 +297,16 @@ TEST(CStm32HighMcuConfigs, SaveKeepsWhatTheUserHas)
         if (root) {
             ASSERT_EQ(::chown(path.c_str(), 4242, 4343), 0);
         }
-        const auto entries = std::distance(fs::directory_iterator(directory.Path()), {});
+        const std::size_t entries = EntryCount(directory.Path());
 
         BoxCapture boxes;
         EXPECT_TRUE(chip.configs.SaveProjectNative(path.c_str(), 0));
         EXPECT_TRUE(boxes.Texts().empty());
         EXPECT_EQ(fs::is_symlink(path), test.link);
-        const std::string saved = ReadFileText(path);
+        const std::string saved = ReadWholeFile(path);
         EXPECT_NE(saved.find("<CPU fileversion=\"301\""), std::string::npos) << saved;
         for (const char* name : test.names) {
-            EXPECT_EQ(ReadFileText(directory.File(name)), saved) << name;
+            EXPECT_EQ(ReadWholeFile(directory.File(name)), saved) << name;
         }
         EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
         struct stat status { };
@@ -314,7 +315,7 @@ TEST(CStm32HighMcuConfigs, SaveKeepsWhatTheUserHas)
             EXPECT_EQ(status.st_uid, 4242u);
             EXPECT_EQ(status.st_gid, 4343u);
         }
-        EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), entries) << "no temporary left";
+        EXPECT_EQ(EntryCount(directory.Path()), entries) << "no temporary left";
     }
 }
 
@@ -342,7 +343,7 @@ TEST(CStm32HighMcuConfigs, AProjectThatItsUserMayNotWriteIsRefusedWithABox)
         TemporaryDirectory directory;
         TestChipConfigs chip;
         const std::string path = directory.File("project.qpx");
-        WriteFileText(path, kFreshProject);
+        WriteWholeFile(path, kFreshProject);
         ASSERT_EQ(::chmod(directory.Path().c_str(), 0777), 0);
         if (root && test.unprivileged && !test.ownedByRoot) {
             ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
@@ -369,7 +370,7 @@ TEST(CStm32HighMcuConfigs, AProjectThatItsUserMayNotWriteIsRefusedWithABox)
         EXPECT_EQ(after.st_mode, before.st_mode);
         if (test.refused) {
             EXPECT_EQ(after.st_ino, before.st_ino);
-            EXPECT_EQ(ReadFileText(path), kFreshProject) << "byte for byte";
+            EXPECT_EQ(ReadWholeFile(path), kFreshProject) << "byte for byte";
         }
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()), {}), 1) << "no temporary left";
     }
@@ -394,7 +395,7 @@ TEST(CStm32HighMcuConfigs, WhereNoNewFileCanBeMadeTheSaveWritesTheFileInPlace)
             : MakeDeepDirectory(base.Path(), kLongestPath - test.fileName.size() - 1);
         ASSERT_FALSE(directory.empty());
         const std::string path = directory + "/" + test.fileName;
-        WriteFileText(path, kFreshProject);
+        WriteWholeFile(path, kFreshProject);
         ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
         ASSERT_EQ(::chmod(base.Path().c_str(), 0755), 0);
         ASSERT_EQ(::chmod(directory.c_str(), test.readOnlyDirectory ? 0555 : 0777), 0);
@@ -406,11 +407,11 @@ TEST(CStm32HighMcuConfigs, WhereNoNewFileCanBeMadeTheSaveWritesTheFileInPlace)
         if (!status)
             GTEST_SKIP() << "the test cannot give up root";
         EXPECT_EQ(*status, 0);
-        EXPECT_NE(ReadFileText(path).find("<CPU fileversion=\"301\""), std::string::npos);
+        EXPECT_NE(ReadWholeFile(path).find("<CPU fileversion=\"301\""), std::string::npos);
         struct stat after { };
         ASSERT_EQ(::stat(path.c_str(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino) << "written in place";
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory), {}), 1) << "no temporary left";
+        EXPECT_EQ(EntryCount(directory), 1u) << "no temporary left";
     }
 }
 
@@ -436,7 +437,7 @@ TEST(CStm32HighMcuConfigs, LoadFailures)
         const std::string path = directory.File("load.qpx");
         std::filesystem::remove(path);
         if (test.text)
-            WriteFileText(path, test.text);
+            WriteWholeFile(path, test.text);
         BoxCapture boxes;
         EXPECT_FALSE(chip.configs.LoadProject(path.c_str(), 0));
         EXPECT_EQ(boxes.Texts().size(), test.box ? 1u : 0u);
@@ -489,10 +490,10 @@ TEST(CStm32HighMcuConfigs, ASaveThatWouldDropSectionsOfTheLoadedProjectIsRefused
     const std::string project = directory.File("full.qpx");
     {
         TestChipConfigs full;
-        WriteFileText(project, kFreshProject);
+        WriteWholeFile(project, kFreshProject);
         ASSERT_TRUE(full.configs.SaveProjectNative(project.c_str(), 0));
     }
-    const std::string fullText = ReadFileText(project);
+    const std::string fullText = ReadWholeFile(project);
     const std::string chipFile = directory.File("chip.pavin");
     const std::vector<std::string> all { "USART", "GPIO", "FSMC", "Ethernet", "DSPLOG", "Cryp" };
     const struct {
@@ -520,7 +521,7 @@ TEST(CStm32HighMcuConfigs, ASaveThatWouldDropSectionsOfTheLoadedProjectIsRefused
         CStm32HighMcuSettings settings;
         settings.SetChipName(test.chip);
         if (test.description) {
-            WriteFileText(chipFile, test.description);
+            WriteWholeFile(chipFile, test.description);
             ASSERT_TRUE(settings.Load(chipFile));
         }
         CStm32HighMcuConfigs configs(settings);
@@ -529,19 +530,19 @@ TEST(CStm32HighMcuConfigs, ASaveThatWouldDropSectionsOfTheLoadedProjectIsRefused
         EXPECT_EQ(configs.UnwritableSections(), test.unwritable);
 
         const std::string target = directory.File("target.qpx");
-        WriteFileText(target, kFreshProject);
+        WriteWholeFile(target, kFreshProject);
         BoxCapture boxes;
         EXPECT_EQ(configs.SaveProjectNative(target.c_str(), 0), test.unwritable.empty());
         EXPECT_EQ(configs.SaveProjectXml(target.c_str(), 0), test.unwritable.empty());
         EXPECT_TRUE(boxes.Texts().empty()) << "the document says why";
         if (!test.unwritable.empty()) {
-            EXPECT_EQ(ReadFileText(target), kFreshProject) << "the file stays byte for byte";
+            EXPECT_EQ(ReadWholeFile(target), kFreshProject) << "the file stays byte for byte";
         }
 
         configs.Reset();
         EXPECT_TRUE(configs.UnwritableSections().empty()) << "a new project has no sections to keep";
     }
-    EXPECT_EQ(ReadFileText(project), fullText);
+    EXPECT_EQ(ReadWholeFile(project), fullText);
 }
 
 TEST(CStm32HighMcuConfigs, TheSectionsToKeepAreThoseTheLoadReads)

@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,18 +40,6 @@ inline boost::property_tree::ptree ParseXmlText(const std::string& text)
 
 // The first element of the text, for the records' Load.
 inline boost::property_tree::ptree ParseElement(const std::string& text) { return ParseXmlText(text).front().second; }
-
-inline std::string ReadFileText(const std::string& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFileText(const std::string& path, const std::string& text)
-{
-    std::ofstream stream(path, std::ios::binary | std::ios::trunc);
-    stream << text;
-}
 
 // The names of the element's children in order, attributes left out.
 inline std::vector<std::string> ChildNames(const boost::property_tree::ptree& element)

@@ -2,7 +2,7 @@
 // directory of the test's own (or a directory in it that does not exist), so that a test can see what is left there.
 #pragma once
 
-#include "TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 
 #include <cstdlib>
 #include <optional>

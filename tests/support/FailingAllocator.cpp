@@ -1,4 +1,4 @@
-#include "allocation/FailingAllocator.h"
+#include "support/FailingAllocator.h"
 
 #include <cstdlib>
 #include <new>
@@ -39,7 +39,8 @@ std::size_t FailingAllocation::Calls() const { return s_calls; }
 bool FailingAllocation::Failed() const { return s_failingCall != 0 && s_calls >= s_failingCall; }
 
 // Every form that the library's own operators would otherwise pair, so that memory always goes back to malloc's
-// free, also under the sanitizers, which would otherwise supply some of them.
+// free, also under the sanitizers, which would otherwise supply some of them. They keep the default visibility
+// of their declarations in <new>, so the shared libraries of the program allocate through them too.
 void* operator new(std::size_t size) { return AllocateOrThrow(size); }
 void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
