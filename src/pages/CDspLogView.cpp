@@ -80,8 +80,7 @@ CDspLog* CDspLogView::Record() const
 
 bool CDspLogView::FillComboFromDescription(CComboBox& combo, const char* symbol, const char* control)
 {
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(m_traceElement, symbol, control);
-    const PAVIN::CKOVAPavinComboBox* description = found ? found->AsComboBox() : nullptr;
+    const PAVIN::CKOVAPavinComboBox* description = PAVIN::FindComboBox(m_traceElement, symbol, control);
     if (!description)
         return false;
     PAVIN::BindComboBox(&combo, *description, PAVIN::ItemData::Without);
@@ -100,9 +99,7 @@ void CDspLogView::SetupFromDescription()
     m_startCheck.SetCheck(BST_UNCHECKED);
     FillComboFromDescription(m_timerCombo, "CFG_STM32F_DSPLOG_TMR", "IDC_CB_LOG_TMR");
     FillComboFromDescription(m_modeCombo, "CFG_STM32F_DSPLOG_MODE", "IDC_CB_LOG_MODE");
-    const PAVIN::CKOVAPavinElement* found
-        = PAVIN::FindNestedChild(m_traceElement, "CFG_STM32F_DSPLOG_CNT", "IDC_ED_LOG_CNT");
-    if (const PAVIN::CKOVAPavinSpinBox* count = found ? found->AsSpinBox() : nullptr)
+    if (const auto* count = PAVIN::FindSpinBox(m_traceElement, "CFG_STM32F_DSPLOG_CNT", "IDC_ED_LOG_CNT"))
         PAVIN::BindSpinBox(&m_countSpin, *count, &m_countEdit);
 }
 

@@ -36,33 +36,26 @@ constexpr ComboPair kCombos[] = {
 };
 constexpr const char* kRadioNames[] = { "IDC_RD_CLKSRC_EXT", "IDC_RD_CLKSRC_MCO1", "IDC_RD_CLKSRC_MCO2" };
 
-const PAVIN::CKOVAPavinSpinBox* SpinIn(const PAVIN::CKOVAPavinElement* element, const char* symbol, const char* control)
-{
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(element, symbol, control);
-    return found ? found->AsSpinBox() : nullptr;
-}
-
 const PAVIN::CKOVAPavinSpinBox* LevelDescription(const PAVIN::CKOVAPavinElement* e)
 {
-    return SpinIn(e, "CFG_INTLVL", "IDC_ED_INTLVL");
+    return PAVIN::FindSpinBox(e, "CFG_INTLVL", "IDC_ED_INTLVL");
 }
 const PAVIN::CKOVAPavinSpinBox* PhyDescription(const PAVIN::CKOVAPavinElement* e)
 {
-    return SpinIn(e, "CFG_PHYID", "IDC_ED_PHYID");
+    return PAVIN::FindSpinBox(e, "CFG_PHYID", "IDC_ED_PHYID");
 }
 const PAVIN::CKOVAPavinSpinBox* TxDescription(const PAVIN::CKOVAPavinElement* e)
 {
-    return SpinIn(e, "CFG_TXBUFFER", "IDC_ED_TX_BUFFER");
+    return PAVIN::FindSpinBox(e, "CFG_TXBUFFER", "IDC_ED_TX_BUFFER");
 }
 const PAVIN::CKOVAPavinSpinBox* RxDescription(const PAVIN::CKOVAPavinElement* e)
 {
-    return SpinIn(e, "CFG_RXBUFFER", "IDC_ED_RX_BUFFER");
+    return PAVIN::FindSpinBox(e, "CFG_RXBUFFER", "IDC_ED_RX_BUFFER");
 }
 
 const PAVIN::CKOVAPavinCheckBox* UseDescription(const PAVIN::CKOVAPavinElement* element)
 {
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(element, "CFG_ETHER_USE", "IDC_CHK_USE");
-    return found ? found->AsCheckBox() : nullptr;
+    return PAVIN::FindCheckBox(element, "CFG_ETHER_USE", "IDC_CHK_USE");
 }
 
 // The upper bound of a Range of the description's clock category, widened with its sign; 0 without it.
@@ -164,15 +157,12 @@ CEthernet* CEtherView::Record() const
 
 const PAVIN::CKOVAPavinComboBox* CEtherView::ComboDescription(Combo combo) const
 {
-    const PAVIN::CKOVAPavinElement* found
-        = PAVIN::FindNestedChild(m_element, kCombos[combo].symbol, kCombos[combo].control);
-    return found ? found->AsComboBox() : nullptr;
+    return PAVIN::FindComboBox(m_element, kCombos[combo].symbol, kCombos[combo].control);
 }
 
 const PAVIN::CKOVAPavinRadioButton* CEtherView::RadioDescription(Radio radio) const
 {
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(m_element, "CFG_CLKSRC", kRadioNames[radio]);
-    return found ? found->AsRadioButton() : nullptr;
+    return PAVIN::FindRadioButton(m_element, "CFG_CLKSRC", kRadioNames[radio]);
 }
 
 bool CEtherView::RadioChecked(Radio radio) const { return m_radios[radio].GetCheck() == BST_CHECKED; }

@@ -29,13 +29,6 @@ std::uint32_t PinModeValue(const CGpioCtrl& gpio, std::size_t port, int pin)
         + Field(gpio.pupdr[port], shift, 3);
 }
 
-const PAVIN::CKOVAPavinComboBox* ComboIn(
-    const PAVIN::CKOVAPavinElement* element, const char* symbol, const char* control)
-{
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(element, symbol, control);
-    return found ? found->AsComboBox() : nullptr;
-}
-
 } // namespace
 
 IMPLEMENT_DYNCREATE(CGpioView, GUI::CKOVApFormView)
@@ -91,12 +84,12 @@ bool CGpioView::HasPort() const
 
 const PAVIN::CKOVAPavinComboBox* CGpioView::ModeDescription() const
 {
-    return ComboIn(m_modeElement, "CFG_PIN_MODER", "IDC_CMB_MODER");
+    return PAVIN::FindComboBox(m_modeElement, "CFG_PIN_MODER", "IDC_CMB_MODER");
 }
 
 const PAVIN::CKOVAPavinComboBox* CGpioView::SpeedDescription() const
 {
-    return ComboIn(m_speedElement, "CFG_PIN_OSPEEDR", "IDC_CMB_OSPEEDR");
+    return PAVIN::FindComboBox(m_speedElement, "CFG_PIN_OSPEEDR", "IDC_CMB_OSPEEDR");
 }
 
 const PAVIN::CKOVAPavinComboBox* CGpioView::FunctionDescription(int pin) const
@@ -105,7 +98,7 @@ const PAVIN::CKOVAPavinComboBox* CGpioView::FunctionDescription(int pin) const
     char control[24];
     std::snprintf(symbol, sizeof symbol, "CFG_P%c%d", 'A' + m_portIndex, pin);
     std::snprintf(control, sizeof control, "IDC_CMB_AFR%d", pin);
-    return ComboIn(m_portElement, symbol, control);
+    return PAVIN::FindComboBox(m_portElement, symbol, control);
 }
 
 void CGpioView::SetupFromDescription()

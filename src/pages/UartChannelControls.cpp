@@ -40,14 +40,12 @@ std::array<std::int32_t*, 5> NumberFields(CUart& uart)
 
 const PAVIN::CKOVAPavinComboBox* ClockSourceDescription(const PAVIN::CKOVAPavinElement* element)
 {
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(element, "CFG_USARTSEL", "IDC_CMB_USARTSEL");
-    return found ? found->AsComboBox() : nullptr;
+    return PAVIN::FindComboBox(element, "CFG_USARTSEL", "IDC_CMB_USARTSEL");
 }
 
 const PAVIN::CKOVAPavinCheckBox* HardflowDescription(const PAVIN::CKOVAPavinElement* element)
 {
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(element, "CFG_HARDFLOW", "IDC_CHK_HARDFLOW");
-    return found ? found->AsCheckBox() : nullptr;
+    return PAVIN::FindCheckBox(element, "CFG_HARDFLOW", "IDC_CHK_HARDFLOW");
 }
 
 } // namespace
@@ -99,8 +97,7 @@ CUart* UartChannelControls::Record() const
 
 const PAVIN::CKOVAPavinCheckBox* UartChannelControls::UseDescription() const
 {
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(m_element, "CFG_UART_USE", "IDC_CHK_USE");
-    return found ? found->AsCheckBox() : nullptr;
+    return PAVIN::FindCheckBox(m_element, "CFG_UART_USE", "IDC_CHK_USE");
 }
 
 void UartChannelControls::SetupFromDescription()
@@ -124,9 +121,7 @@ void UartChannelControls::SetupFromDescription()
         m_deviceId.SetWindowText(text);
     }
     for (std::size_t i = 0; i < m_numberEdits.size(); ++i) {
-        const PAVIN::CKOVAPavinElement* found
-            = PAVIN::FindNestedChild(m_element, kNumbers[i].symbol, kNumbers[i].control);
-        if (const PAVIN::CKOVAPavinSpinBox* spin = found ? found->AsSpinBox() : nullptr)
+        if (const auto* spin = PAVIN::FindSpinBox(m_element, kNumbers[i].symbol, kNumbers[i].control))
             PAVIN::BindSpinBox(&m_numberSpins[i], *spin, &m_numberEdits[i]);
     }
     if (const auto* hardflow = HardflowDescription(m_element))

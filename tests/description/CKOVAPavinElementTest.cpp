@@ -1,7 +1,11 @@
 #include "description/CKOVAPavinElement.h"
 
 #include "description/CKOVAPavinCategory.h"
+#include "description/CKOVAPavinCheckBox.h"
+#include "description/CKOVAPavinComboBox.h"
 #include "description/CKOVAPavinOther.h"
+#include "description/CKOVAPavinRadioButton.h"
+#include "description/CKOVAPavinSpinBox.h"
 #include "description/XmlText.h"
 
 #include <gtest/gtest.h>
@@ -100,4 +104,50 @@ TEST(CKOVAPavinElement, FindNestedChildIsNullWhenAnyStepIsAbsent)
     }
     EXPECT_EQ(FindNestedChild(nullptr, "CFG_HSE", "IDC_SPIN"), nullptr);
     EXPECT_NE(FindNestedChild(&category, "CFG_HSE", "IDC_SPIN")->AsSpinBox(), nullptr);
+}
+
+TEST(CKOVAPavinElement, EachTypedLookupFindsOnlyItsOwnKind)
+{
+    CKOVAPavinCategory category;
+    category.Parse(ParseXml(R"(<Category name="Clock">
+        <Parameter symbol="CFG_SET">
+            <SpinBox name="SPIN"/><CheckBox name="CHECK"/><RadioButton name="RADIO"/><ComboBox name="COMBO"/>
+            <TextBox name="TEXT"/>
+        </Parameter>
+    </Category>)"),
+        nullptr);
+
+    struct Case {
+        const char* symbol;
+        const char* control;
+        bool spin;
+        bool check;
+        bool radio;
+        bool combo;
+    };
+    const Case cases[] = {
+        { "CFG_SET", "SPIN", true, false, false, false },
+        { "CFG_SET", "CHECK", false, true, false, false },
+        { "CFG_SET", "RADIO", false, false, true, false },
+        { "CFG_SET", "COMBO", false, false, false, true },
+        { "CFG_SET", "TEXT", false, false, false, false },
+        { "CFG_SET", "NONE", false, false, false, false },
+        { "CFG_NONE", "SPIN", false, false, false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.symbol) + " " + c.control);
+        const CKOVAPavinElement* nested = FindNestedChild(&category, c.symbol, c.control);
+        const CKOVAPavinElement* spin = FindSpinBox(&category, c.symbol, c.control);
+        const CKOVAPavinElement* check = FindCheckBox(&category, c.symbol, c.control);
+        const CKOVAPavinElement* radio = FindRadioButton(&category, c.symbol, c.control);
+        const CKOVAPavinElement* combo = FindComboBox(&category, c.symbol, c.control);
+        EXPECT_EQ(spin, c.spin ? nested : nullptr);
+        EXPECT_EQ(check, c.check ? nested : nullptr);
+        EXPECT_EQ(radio, c.radio ? nested : nullptr);
+        EXPECT_EQ(combo, c.combo ? nested : nullptr);
+    }
+    EXPECT_EQ(FindSpinBox(nullptr, "CFG_SET", "SPIN"), nullptr);
+    EXPECT_EQ(FindCheckBox(nullptr, "CFG_SET", "CHECK"), nullptr);
+    EXPECT_EQ(FindRadioButton(nullptr, "CFG_SET", "RADIO"), nullptr);
+    EXPECT_EQ(FindComboBox(nullptr, "CFG_SET", "COMBO"), nullptr);
 }
