@@ -12,6 +12,7 @@
 #include "platform/CString.h"
 #include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
+#include "stm32f7/model/CClock.h"
 #include "stm32f7/model/CEthernet.h"
 
 #include <cstdio>
@@ -56,16 +57,6 @@ const PAVIN::CKOVAPavinSpinBox* RxDescription(const PAVIN::CKOVAPavinElement* e)
 const PAVIN::CKOVAPavinCheckBox* UseDescription(const PAVIN::CKOVAPavinElement* element)
 {
     return PAVIN::FindCheckBox(element, "CFG_ETHER_USE", "IDC_CHK_USE");
-}
-
-// The upper bound of a Range of the description's clock category, widened with its sign; 0 without it.
-std::uint64_t ClockUpperBound(const CStm32HighMcuSettings& settings, const char* name)
-{
-    std::int32_t lower = 0;
-    std::int32_t upper = 0;
-    if (!settings.GetClockRange(name, lower, upper))
-        return 0;
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(upper));
 }
 
 void EnableTogether(CWnd& edit, CWnd& spin, const PAVIN::CKOVAPavinSpinBox* description)
