@@ -1,5 +1,6 @@
 #include "pages/CClockView.h"
 
+#include "pages/ChipDocument.h"
 #include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
@@ -32,7 +33,7 @@ void CClockView::OnInitialUpdate()
 void CClockView::CreateSheet()
 {
     // The page finds its description through the view's document, which it has before its window.
-    m_page.SetDocument(dynamic_cast<CStm32HighMcuDocument*>(GetDocument()));
+    m_page.SetDocument(ChipDocument(*this));
     m_sheet.AddPage(&m_page);
     m_sheet.Create(this, WS_CHILD | WS_VISIBLE, 0);
     if (CWnd* marker = GetDlgItem(IDC_SHEET_FRAME)) {
@@ -62,7 +63,7 @@ void CClockView::OnDestroy()
 
 void CClockView::CalculateStoredClock()
 {
-    if (auto* document = dynamic_cast<CStm32HighMcuDocument*>(GetDocument()))
+    if (auto* document = ChipDocument(*this))
         document->Configs().clock.Calculate();
 }
 

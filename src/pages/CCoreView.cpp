@@ -11,6 +11,7 @@
 #include "hostapi/HostRecords.h"
 #include "hostapi/KernelObjectKind.h"
 #include "pages/CExceptionEdit.h"
+#include "pages/ChipDocument.h"
 #include "pages/NumberText.h"
 #include "pages/PageControls.h"
 #include "platform/CString.h"
@@ -86,11 +87,9 @@ void CCoreView::Attach(const FormContext* context)
             = dynamic_cast<const PAVIN::CKOVAPavinCortexM*>(PAVIN::FindChild(document->GetSettings(), "Core"));
 }
 
-CStm32HighMcuDocument* CCoreView::Document() const { return dynamic_cast<CStm32HighMcuDocument*>(GetDocument()); }
-
 CPU::Balvony::CKOVACpuCortexM* CCoreView::Core() const
 {
-    CStm32HighMcuDocument* document = Document();
+    CStm32HighMcuDocument* document = ChipDocument(*this);
     return document ? &document->Configs().core : nullptr;
 }
 
@@ -188,7 +187,7 @@ void CCoreView::UpdateEnables()
 
 void CCoreView::NotifySystickUse(bool used)
 {
-    CStm32HighMcuDocument* document = Document();
+    CStm32HighMcuDocument* document = ChipDocument(*this);
     if (!document)
         return;
     auto& isr = document->Configs().core.systickIsr;

@@ -4,6 +4,7 @@
 #include "description/CKOVAPavinSpinBox.h"
 #include "description/ControlBinding.h"
 #include "description/ValueText.h"
+#include "pages/ChipDocument.h"
 #include "pages/NumberText.h"
 #include "pages/PageControls.h"
 #include "platform/CString.h"
@@ -65,16 +66,14 @@ void CDspLogView::OnInitialUpdate()
 void CDspLogView::Attach(const FormContext* context)
 {
     CKOVApFormView::Attach(context);
-    if (CStm32HighMcuDocument* document = Document())
+    if (CStm32HighMcuDocument* document = ChipDocument(*this))
         m_traceElement = dynamic_cast<const PAVIN::CPavinDspLog*>(
             PAVIN::FindChild(&document->Settings().DspLogSettings(), "DSPLOG"));
 }
 
-CStm32HighMcuDocument* CDspLogView::Document() const { return dynamic_cast<CStm32HighMcuDocument*>(GetDocument()); }
-
 CDspLog* CDspLogView::Record() const
 {
-    CStm32HighMcuDocument* document = Document();
+    CStm32HighMcuDocument* document = ChipDocument(*this);
     return document ? &document->Configs().dspLog : nullptr;
 }
 
@@ -122,7 +121,7 @@ void CDspLogView::LoadFromConfig()
     text.Format("%d", trace->cnt);
     m_countEdit.SetWindowText(text);
     m_startCheck.SetCheck(trace->sta ? BST_CHECKED : BST_UNCHECKED);
-    Document()->RegisterDspLogTimer(m_currentTimer, trace->use);
+    ChipDocument(*this)->RegisterDspLogTimer(m_currentTimer, trace->use);
     UpdateEnables();
 }
 
@@ -141,7 +140,7 @@ void CDspLogView::OnCbnSelchangeCbLogTmr()
     for (const auto& handler : m_traceElement->NonKnlIsrs()) {
         if (handler.name.View() == name.Str()) {
             m_interruptNumber.SetWindowText(IntToString(handler.interruptNumber).c_str());
-            if (CStm32HighMcuDocument* document = Document())
+            if (CStm32HighMcuDocument* document = ChipDocument(*this))
                 document->RegisterDspLogTimer(m_currentTimer, m_useCheck.GetCheck() == BST_CHECKED);
             return;
         }
@@ -178,7 +177,7 @@ void CDspLogView::OnBnClickedChkLog()
 {
     UpdateEnables();
     const bool use = m_useCheck.GetCheck() == BST_CHECKED;
-    if (CStm32HighMcuDocument* document = Document())
+    if (CStm32HighMcuDocument* document = ChipDocument(*this))
         document->RegisterDspLogTimer(m_currentTimer, use);
     if (CDspLog* trace = Record(); trace && m_firstRunDone)
         trace->use = use;

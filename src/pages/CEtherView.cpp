@@ -7,6 +7,7 @@
 #include "description/CKOVAPavinSpinBox.h"
 #include "description/ControlBinding.h"
 #include "description/ValueText.h"
+#include "pages/ChipDocument.h"
 #include "pages/NumberText.h"
 #include "pages/PageControls.h"
 #include "platform/CString.h"
@@ -125,7 +126,7 @@ void CEtherView::Attach(const FormContext* context)
 {
     CKOVApFormView::Attach(context);
     m_channel = context ? context->instance : 0;
-    CStm32HighMcuDocument* document = Document();
+    CStm32HighMcuDocument* document = ChipDocument(*this);
     if (!document)
         return;
     char key[24];
@@ -134,11 +135,9 @@ void CEtherView::Attach(const FormContext* context)
         m_element = dynamic_cast<const PAVIN::CKOVAPavinEther*>(found);
 }
 
-CStm32HighMcuDocument* CEtherView::Document() const { return dynamic_cast<CStm32HighMcuDocument*>(GetDocument()); }
-
 CEthernet* CEtherView::Record() const
 {
-    CStm32HighMcuDocument* document = Document();
+    CStm32HighMcuDocument* document = ChipDocument(*this);
     if (!document || m_channel < 0)
         return nullptr;
     auto& ethernets = document->Configs().ethernets;
@@ -253,7 +252,7 @@ void CEtherView::SaveToConfig()
     store(Checksum, ether->checksum);
     ether->txbuffer = PAVIN::ParseIntRadix(TrimmedText(m_txEdit), 10);
     ether->rxbuffer = PAVIN::ParseIntRadix(TrimmedText(m_rxEdit), 10);
-    Document()->SendNetBufCount();
+    ChipDocument(*this)->SendNetBufCount();
 }
 
 void CEtherView::UpdateEnables()
@@ -303,7 +302,7 @@ void CEtherView::UpdateEnables()
 
 void CEtherView::UpdateMcoFrequencies()
 {
-    CStm32HighMcuDocument* document = Document();
+    CStm32HighMcuDocument* document = ChipDocument(*this);
     CEthernet* ether = Record();
     if (!document || !ether || RadioChecked(External))
         return;
@@ -326,7 +325,7 @@ void CEtherView::UpdateMcoFrequencies()
 
 void CEtherView::NotifyEthernetUse(bool use)
 {
-    if (CStm32HighMcuDocument* document = Document())
+    if (CStm32HighMcuDocument* document = ChipDocument(*this))
         document->RegisterEtherObjects(m_channel, use);
 }
 

@@ -1,5 +1,6 @@
 #include "pages/CFsmcView.h"
 
+#include "pages/ChipDocument.h"
 #include "platform/CString.h"
 #include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
@@ -39,7 +40,7 @@ void CFsmcView::OnInitialUpdate()
 
 void CFsmcView::CreateBankPages()
 {
-    auto* document = dynamic_cast<CStm32HighMcuDocument*>(GetDocument());
+    auto* document = ChipDocument(*this);
     for (int bank = 0; bank < static_cast<int>(CFsmc::kBankCount); ++bank) {
         m_bankPages.push_back(std::make_unique<CPageFsmcBank>(document, bank));
         m_sheet.AddPage(m_bankPages.back().get());

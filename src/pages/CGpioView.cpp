@@ -2,6 +2,7 @@
 
 #include "description/CKOVAPavinComboBox.h"
 #include "description/ControlBinding.h"
+#include "pages/ChipDocument.h"
 #include "pages/PageControls.h"
 #include "platform/CString.h"
 #include "resources/ResourceIds.h"
@@ -67,7 +68,7 @@ void CGpioView::Attach(const FormContext* context)
     CKOVApFormView::Attach(context);
     m_portIndex = context ? context->instance : 0;
     m_modeElement = m_speedElement = m_portElement = nullptr;
-    if (CStm32HighMcuDocument* document = Document()) {
+    if (CStm32HighMcuDocument* document = ChipDocument(*this)) {
         const CGpioSettings& gpio = document->Settings().GpioSettings();
         m_modeElement = gpio.GetPinMode();
         m_speedElement = gpio.GetPinSpeed();
@@ -75,11 +76,9 @@ void CGpioView::Attach(const FormContext* context)
     }
 }
 
-CStm32HighMcuDocument* CGpioView::Document() const { return dynamic_cast<CStm32HighMcuDocument*>(GetDocument()); }
-
 bool CGpioView::HasPort() const
 {
-    return Document() && m_portIndex >= 0 && static_cast<std::size_t>(m_portIndex) < CGpioCtrl::kPortCount;
+    return ChipDocument(*this) && m_portIndex >= 0 && static_cast<std::size_t>(m_portIndex) < CGpioCtrl::kPortCount;
 }
 
 const PAVIN::CKOVAPavinComboBox* CGpioView::ModeDescription() const
@@ -114,7 +113,7 @@ void CGpioView::SetupFromDescription()
         std::uint32_t modeValue = 0;
         std::uint32_t speedValue = 0;
         if (HasPort()) {
-            const CGpioCtrl& gpio = Document()->Configs().gpio;
+            const CGpioCtrl& gpio = ChipDocument(*this)->Configs().gpio;
             const auto port = static_cast<std::size_t>(m_portIndex);
             modeValue = PinModeValue(gpio, port, pin);
             speedValue = Field(gpio.ospeedr[port], static_cast<unsigned>(2 * pin), 3);
@@ -136,7 +135,7 @@ void CGpioView::SetupFromDescription()
 
 void CGpioView::SelectPin(int pin)
 {
-    const CGpioCtrl& gpio = Document()->Configs().gpio;
+    const CGpioCtrl& gpio = ChipDocument(*this)->Configs().gpio;
     const auto port = static_cast<std::size_t>(m_portIndex);
     const auto index = static_cast<std::size_t>(pin);
     const auto shift = static_cast<unsigned>(2 * pin);
@@ -164,7 +163,7 @@ void CGpioView::SaveToConfig()
 {
     if (!HasPort())
         return;
-    CGpioCtrl& gpio = Document()->Configs().gpio;
+    CGpioCtrl& gpio = ChipDocument(*this)->Configs().gpio;
     const auto port = static_cast<std::size_t>(m_portIndex);
     const auto* mode = ModeDescription();
     const auto* speed = SpeedDescription();

@@ -1,6 +1,7 @@
 #include "pages/CUartF7View.h"
 
 #include "description/CKOVAPavinCheckBox.h"
+#include "pages/ChipDocument.h"
 #include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
@@ -34,7 +35,7 @@ void CUartF7View::OnInitialUpdate()
 void CUartF7View::Attach(const FormContext* context)
 {
     CKOVApFormView::Attach(context);
-    m_controls.Attach(dynamic_cast<CStm32HighMcuDocument*>(GetDocument()), context ? context->instance : 0);
+    m_controls.Attach(ChipDocument(*this), context ? context->instance : 0);
 }
 
 void CUartF7View::SetupFromDescription() { m_controls.SetupFromDescription(); }

@@ -1,6 +1,7 @@
 #include "pages/CUartView.h"
 
 #include "description/CKOVAPavinCheckBox.h"
+#include "pages/ChipDocument.h"
 #include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
@@ -34,7 +35,7 @@ void CUartView::OnInitialUpdate()
 void CUartView::Attach(const FormContext* context)
 {
     CKOVApFormView::Attach(context);
-    m_controls.Attach(dynamic_cast<CStm32HighMcuDocument*>(GetDocument()), context ? context->instance : 0);
+    m_controls.Attach(ChipDocument(*this), context ? context->instance : 0);
 }
 
 void CUartView::SetupFromDescription() { m_controls.SetupFromDescription(); }
@@ -57,7 +58,7 @@ void CUartView::UpdateEnables()
 {
     bool on = m_controls.useCheck.GetCheck() == BST_CHECKED;
     // These chips have no USART3 to USART5 driver.
-    const auto* document = dynamic_cast<const CStm32HighMcuDocument*>(GetDocument());
+    const auto* document = ChipDocument(*this);
     const int chip = document ? document->CpuId() : 0;
     const int channel = m_controls.channel;
     if ((chip == 401 || chip == 403 || chip == 411) && channel >= 2 && channel <= 4) {
