@@ -50,6 +50,18 @@ TEST(ClockText, ReadsAndWritesSixtyFourBits)
     EXPECT_EQ(Int64ToString(-2147483648LL), "-2147483648");
 }
 
+TEST_F(ClockViewTest, TheSheetLiesOverTheMarker)
+{
+    RECT marker;
+    RECT place;
+    CWnd::FromHandle(Item(IDC_SHEET_FRAME))->GetWindowRect(&marker);
+    CWnd::FromHandle(Control(m_page, 0))->GetWindowRect(&place); // the sheet
+    EXPECT_EQ(place.left, marker.left - 7);
+    EXPECT_EQ(place.top, marker.top);
+    EXPECT_EQ(place.right - place.left, marker.right - marker.left);
+    EXPECT_EQ(place.bottom - place.top, marker.bottom - marker.top);
+}
+
 TEST_F(ClockViewTest, TheTwentyFiveMegahertzExampleGivesEveryDerivedFrequency)
 {
     TypeTheExample();
