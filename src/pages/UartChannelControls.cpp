@@ -6,6 +6,8 @@
 #include "description/CKOVAPavinUart.h"
 #include "description/ControlBinding.h"
 #include "description/ValueText.h"
+#include "gui/CKOVApFormView.h"
+#include "pages/ChipDocument.h"
 #include "pages/NumberText.h"
 #include "pages/PageControls.h"
 #include "platform/CString.h"
@@ -52,7 +54,7 @@ const PAVIN::CKOVAPavinCheckBox* HardflowDescription(const PAVIN::CKOVAPavinElem
 
 void UartChannelControls::Exchange(CDataExchange* exchange)
 {
-    DDX_Control(exchange, IDC_CHK_USE, useCheck);
+    DDX_Control(exchange, IDC_CHK_USE, m_useCheck);
     DDX_Control(exchange, IDC_ED_INTNO, m_interruptNumber);
     DDX_Control(exchange, IDC_ED_TX_SEM, m_txSemaphore);
     DDX_Control(exchange, IDC_ED_RX_SEM, m_rxSemaphore);
@@ -66,16 +68,25 @@ void UartChannelControls::Exchange(CDataExchange* exchange)
         DDX_Control(exchange, IDC_CMB_USARTSEL, m_clockSource);
 }
 
-void UartChannelControls::Attach(CStm32HighMcuDocument* document, int index)
+void UartChannelControls::Attach(const GUI::CKOVApFormView& page, const FormContext* context)
 {
-    m_document = document;
-    channel = index;
-    if (!document)
+    m_document = ChipDocument(page);
+    m_channel = context ? context->instance : 0;
+    if (!m_document)
         return;
     char key[24];
-    std::snprintf(key, sizeof key, "USART%d", index + 1);
-    if (const PAVIN::CKOVAPavinElement* found = PAVIN::FindChild(document->GetSettings(), key))
+    std::snprintf(key, sizeof key, "USART%d", m_channel + 1);
+    if (const PAVIN::CKOVAPavinElement* found = PAVIN::FindChild(m_document->GetSettings(), key))
         m_element = dynamic_cast<const PAVIN::CKOVAPavinUart*>(found);
+}
+
+void UartChannelControls::InitialUpdate(GUI::CKOVApFormView& page)
+{
+    if (!m_firstRunDone)
+        InitDeviceIdAndTitle(page);
+    page.SetupFromDescription();
+    m_firstRunDone = true;
+    page.LoadFromConfig();
 }
 
 void UartChannelControls::InitDeviceIdAndTitle(CWnd& page)
@@ -84,15 +95,16 @@ void UartChannelControls::InitDeviceIdAndTitle(CWnd& page)
     CString title;
     title.LoadString(IDS_PAGE_USART);
     if (CWnd* group = page.GetDlgItem(IDC_GRP_PAGE))
-        group->SetWindowText((title.Str() + IntToString(channel + 1)).c_str());
+        group->SetWindowText((title.Str() + IntToString(m_channel + 1)).c_str());
 }
 
 CUart* UartChannelControls::Record() const
 {
-    if (!m_document || channel < 0)
+    if (!m_document || m_channel < 0)
         return nullptr;
     auto& uarts = m_document->Configs().uarts;
-    return static_cast<std::size_t>(channel) < uarts.size() ? &uarts[static_cast<std::size_t>(channel)] : nullptr;
+    const auto index = static_cast<std::size_t>(m_channel);
+    return index < uarts.size() ? &uarts[index] : nullptr;
 }
 
 const PAVIN::CKOVAPavinCheckBox* UartChannelControls::UseDescription() const
@@ -102,7 +114,7 @@ const PAVIN::CKOVAPavinCheckBox* UartChannelControls::UseDescription() const
 
 void UartChannelControls::SetupFromDescription()
 {
-    useCheck.SetCheck(BST_UNCHECKED);
+    m_useCheck.SetCheck(BST_UNCHECKED);
     if (!m_element)
         return; // the template's texts and ranges stay
     if (!m_element->Isrs().empty())
@@ -117,7 +129,7 @@ void UartChannelControls::SetupFromDescription()
         m_deviceId.SetWindowText(deviceId->ValueText().c_str());
     } else {
         CString text;
-        text.Format("DID_USART%d", channel + 1);
+        text.Format("DID_USART%d", m_channel + 1);
         m_deviceId.SetWindowText(text);
     }
     for (std::size_t i = 0; i < m_numberEdits.size(); ++i) {
@@ -132,12 +144,18 @@ void UartChannelControls::SetupFromDescription()
     }
 }
 
-void UartChannelControls::LoadFromConfig()
+void UartChannelControls::LoadFromConfig(GUI::CKOVApFormView& page)
+{
+    ShowRecord();
+    page.UpdateEnables();
+}
+
+void UartChannelControls::ShowRecord()
 {
     CUart* uart = Record();
     if (!uart)
         return;
-    useCheck.SetCheck(uart->use ? BST_CHECKED : BST_UNCHECKED);
+    m_useCheck.SetCheck(uart->use ? BST_CHECKED : BST_UNCHECKED);
     m_deviceId.SetWindowText(uart->deviceId.c_str());
     const auto fields = NumberFields(*uart);
     for (std::size_t i = 0; i < m_numberEdits.size(); ++i) {
@@ -149,7 +167,7 @@ void UartChannelControls::LoadFromConfig()
     if (m_hasClockSource) {
         SelectIfData(m_clockSource, ClockSourceDescription(m_element), uart->usartsel);
     }
-    m_document->RegisterUartObjects(channel, uart->use);
+    m_document->RegisterUartObjects(m_channel, uart->use);
 }
 
 void UartChannelControls::SaveToConfig()
@@ -157,7 +175,7 @@ void UartChannelControls::SaveToConfig()
     CUart* uart = Record();
     if (!uart)
         return;
-    uart->use = useCheck.GetCheck() == BST_CHECKED;
+    uart->use = UseChecked();
     uart->deviceId = TrimmedText(m_deviceId);
     const auto fields = NumberFields(*uart);
     for (std::size_t i = 0; i < m_numberEdits.size(); ++i)
@@ -182,8 +200,11 @@ void UartChannelControls::EnableValues(bool on)
         m_clockSource.EnableWindow(enable);
 }
 
-void UartChannelControls::AnnounceFromCheck()
+void UartChannelControls::EnableUseCheck(bool enable) { m_useCheck.EnableWindow(enable ? TRUE : FALSE); }
+
+void UartChannelControls::UseClicked(GUI::CKOVApFormView& page)
 {
     if (m_document)
-        m_document->RegisterUartObjects(channel, useCheck.GetCheck() == BST_CHECKED);
+        m_document->RegisterUartObjects(m_channel, UseChecked());
+    page.UpdateEnables();
 }
