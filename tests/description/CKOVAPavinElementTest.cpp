@@ -117,34 +117,29 @@ TEST(CKOVAPavinElement, EachTypedLookupFindsOnlyItsOwnKind)
     </Category>)"),
         nullptr);
 
+    enum class Kind { SpinBox, CheckBox, RadioButton, ComboBox, Other };
     struct Case {
         const char* symbol;
         const char* control;
-        bool spin;
-        bool check;
-        bool radio;
-        bool combo;
+        Kind kind;
     };
     const Case cases[] = {
-        { "CFG_SET", "SPIN", true, false, false, false },
-        { "CFG_SET", "CHECK", false, true, false, false },
-        { "CFG_SET", "RADIO", false, false, true, false },
-        { "CFG_SET", "COMBO", false, false, false, true },
-        { "CFG_SET", "TEXT", false, false, false, false },
-        { "CFG_SET", "NONE", false, false, false, false },
-        { "CFG_NONE", "SPIN", false, false, false, false },
+        { "CFG_SET", "SPIN", Kind::SpinBox },
+        { "CFG_SET", "CHECK", Kind::CheckBox },
+        { "CFG_SET", "RADIO", Kind::RadioButton },
+        { "CFG_SET", "COMBO", Kind::ComboBox },
+        { "CFG_SET", "TEXT", Kind::Other },
+        { "CFG_SET", "NONE", Kind::Other },
+        { "CFG_NONE", "SPIN", Kind::Other },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.symbol) + " " + c.control);
         const CKOVAPavinElement* nested = FindNestedChild(&category, c.symbol, c.control);
-        const CKOVAPavinElement* spin = FindSpinBox(&category, c.symbol, c.control);
-        const CKOVAPavinElement* check = FindCheckBox(&category, c.symbol, c.control);
-        const CKOVAPavinElement* radio = FindRadioButton(&category, c.symbol, c.control);
-        const CKOVAPavinElement* combo = FindComboBox(&category, c.symbol, c.control);
-        EXPECT_EQ(spin, c.spin ? nested : nullptr);
-        EXPECT_EQ(check, c.check ? nested : nullptr);
-        EXPECT_EQ(radio, c.radio ? nested : nullptr);
-        EXPECT_EQ(combo, c.combo ? nested : nullptr);
+        const auto expected = [&](Kind kind) { return c.kind == kind ? nested : nullptr; };
+        EXPECT_EQ(FindSpinBox(&category, c.symbol, c.control), expected(Kind::SpinBox));
+        EXPECT_EQ(FindCheckBox(&category, c.symbol, c.control), expected(Kind::CheckBox));
+        EXPECT_EQ(FindRadioButton(&category, c.symbol, c.control), expected(Kind::RadioButton));
+        EXPECT_EQ(FindComboBox(&category, c.symbol, c.control), expected(Kind::ComboBox));
     }
     EXPECT_EQ(FindSpinBox(nullptr, "CFG_SET", "SPIN"), nullptr);
     EXPECT_EQ(FindCheckBox(nullptr, "CFG_SET", "CHECK"), nullptr);
