@@ -308,8 +308,8 @@ void CEtherView::UpdateMcoFrequencies()
         return;
     const CStm32HighMcuSettings& settings = document->Settings();
     const CClock& clock = document->Configs().clock;
-    const std::uint64_t lse = ClockUpperBound(settings, "CFG_STM32F_CLOCK_LSE");
-    const std::uint64_t hsi = ClockUpperBound(settings, "CFG_STM32F_CLOCK_HSI");
+    const std::uint64_t lse = settings.ClockUpperBound("CFG_STM32F_CLOCK_LSE").value_or(0);
+    const std::uint64_t hsi = settings.ClockUpperBound("CFG_STM32F_CLOCK_HSI").value_or(0);
     const std::int32_t mco1Source = SelectedValue(m_combos[Mco1Source], ComboDescription(Mco1Source)).value_or(0);
     // The divisor is the number the prescaler item shows; none, or 0, gives no output.
     ether->mco1Output = DivideFrequency(

@@ -10,6 +10,7 @@
 #include "pages/NumberText.h"
 #include "pages/PageControls.h"
 #include "resources/ResourceIds.h"
+#include "stm32f7/description/Frequency.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 #include "stm32f7/model/CClock.h"
 
@@ -272,7 +273,7 @@ void CPageClockSystem::UpdateFrequencies()
     if (!m_document)
         return;
     CClock& clock = m_document->Configs().clock;
-    const std::uint64_t hsi = ClockUpperBound(m_document->Settings(), kHsi);
+    const std::uint64_t hsi = m_document->Settings().ClockUpperBound(kHsi).value_or(0);
     CString text;
     m_edits[Hse].GetWindowText(text);
     const std::uint64_t hse = StringToUInt64(text.Str());
@@ -285,7 +286,7 @@ void CPageClockSystem::UpdateFrequencies()
     const std::int32_t n = ReadInt(m_edits[PllN]);
     const std::int32_t p = ReadSelectedText(m_combos[PllP]);
     // Without an input, N or P the PLL gives nothing, PLL48CK neither.
-    clock.vco = clock.pllInput != 0 && n != 0 && p != 0 ? WidenSigned(n) * clock.pllInput : 0;
+    clock.vco = clock.pllInput != 0 && n != 0 && p != 0 ? SignWidened(n) * clock.pllInput : 0;
     clock.pllOutput = DivideFrequency(clock.vco, p);
     clock.pll48ck = DivideFrequency(clock.vco, ReadSelectedText(m_combos[PllQ]));
     if (Checked(SwitchHsi))

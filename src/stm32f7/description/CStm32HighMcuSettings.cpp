@@ -7,6 +7,7 @@
 #include "description/XmlNode.h"
 #include "stm32f7/description/CPavinFsmc.h"
 #include "stm32f7/description/ConfigurationsReading.h"
+#include "stm32f7/description/Frequency.h"
 #include "util/PathUtilities.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -72,6 +73,15 @@ bool CStm32HighMcuSettings::GetClockRange(const std::string& name, std::int32_t&
     lower = range->Lower();
     upper = range->Upper();
     return true;
+}
+
+std::optional<std::uint64_t> CStm32HighMcuSettings::ClockUpperBound(const std::string& name) const
+{
+    std::int32_t lower = 0;
+    std::int32_t upper = 0;
+    if (!GetClockRange(name, lower, upper))
+        return std::nullopt;
+    return SignWidened(upper);
 }
 
 void CStm32HighMcuSettings::Clear()

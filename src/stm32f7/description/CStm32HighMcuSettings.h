@@ -17,6 +17,7 @@
 #include "stm32f7/description/CGpioSettings.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ public:
     // The bounds of the Range filed under the name in "Clock"; false with the outputs untouched
     // when the category or the range is absent.
     bool GetClockRange(const std::string& name, std::int32_t& lower, std::int32_t& upper) const;
+    // The upper bound of that Range as a frequency (SignWidened); empty when the range is absent.
+    std::optional<std::uint64_t> ClockUpperBound(const std::string& name) const;
 
     // The default settings that the description gives as the initial states of its controls, each
     // starting from the record's reset values; a described element, parameter or control that is

@@ -1,6 +1,5 @@
 #include "stm32f7/model/CClock.h"
 
-#include "stm32f7/description/CStm32HighMcuSettings.h"
 #include "stm32f7/model/ProjectValue.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -30,19 +29,10 @@ constexpr std::uint64_t kHseReadDefault = 26000000;
 
 } // namespace
 
-std::uint64_t WidenSigned(std::int32_t value) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(value)); }
-
 std::uint64_t DivideFrequency(std::uint64_t frequency, std::int32_t divisor)
 {
-    const std::uint64_t wide = WidenSigned(divisor);
+    const auto wide = static_cast<std::uint64_t>(static_cast<std::int64_t>(divisor));
     return wide == 0 ? 0 : frequency / wide;
-}
-
-std::uint64_t ClockUpperBound(const CStm32HighMcuSettings& description, const std::string& name)
-{
-    std::int32_t lower = 0;
-    std::int32_t upper = 0;
-    return description.GetClockRange(name, lower, upper) ? WidenSigned(upper) : 0;
 }
 
 void CClock::Reset() { *this = CClock(); }
@@ -66,7 +56,7 @@ void CClock::Calculate()
         pllInput = DivideFrequency(hsi, pllm);
     else if (pllsrc == 1)
         pllInput = DivideFrequency(hse, pllm);
-    vco = WidenSigned(plln) * pllInput;
+    vco = static_cast<std::uint64_t>(static_cast<std::int64_t>(plln)) * pllInput;
     pllOutput = DivideFrequency(vco, pllp);
     pll48ck = DivideFrequency(vco, pllq);
     if (sw == 0)

@@ -4,9 +4,6 @@
 #include <boost/property_tree/ptree_fwd.hpp>
 
 #include <cstdint>
-#include <string>
-
-class CStm32HighMcuSettings;
 
 class CClock {
 public:
@@ -47,9 +44,5 @@ public:
     std::uint64_t pll48ck = 0;
 };
 
-// A 32-bit setting or bound widened with its sign to the 64 bits of the frequencies.
-std::uint64_t WidenSigned(std::int32_t value);
 // The quotient of a frequency by a divisor field, widened with its sign; 0 for a divisor of 0.
 std::uint64_t DivideFrequency(std::uint64_t frequency, std::int32_t divisor);
-// The upper bound of the description's clock range of the name, widened with its sign; 0 without the range.
-std::uint64_t ClockUpperBound(const CStm32HighMcuSettings& description, const std::string& name);

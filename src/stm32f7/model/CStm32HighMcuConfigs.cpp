@@ -99,7 +99,11 @@ int CStm32HighMcuConfigs::PeripheralCount(const char* key) const { return m_desc
 
 std::uint64_t CStm32HighMcuConfigs::LseFrequency() const
 {
-    return ClockUpperBound(*m_description, "CFG_STM32F_CLOCK_LSE");
+    std::int32_t lower = 0;
+    std::int32_t upper = 0;
+    if (!m_description->GetClockRange("CFG_STM32F_CLOCK_LSE", lower, upper))
+        return 0;
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(upper));
 }
 
 void CStm32HighMcuConfigs::Reset()

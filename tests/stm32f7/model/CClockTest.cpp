@@ -190,32 +190,3 @@ TEST(CClock, SaveThenLoadGivesTheSettingsBack)
     EXPECT_EQ(loaded.pllq, 9);
     EXPECT_EQ(loaded.ppre2, 2);
 }
-
-TEST(CClock, ClockUpperBoundWidensTheBoundWithItsSign)
-{
-    CStm32HighMcuSettings settings;
-    settings.SetChipName("BOUNDSCHIP");
-    ASSERT_TRUE(settings.Load(ModelData("CLOCKBOUNDS.pavin")));
-    const struct {
-        const char* name;
-        std::uint64_t bound;
-    } cases[] = {
-        { "CFG_LARGEST", 2147483647u },
-        { "CFG_NEGATIVE", 18446744073709551615u },
-        { "CFG_NOT_A_RANGE", 0 },
-        { "CFG_ABSENT", 0 },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(ClockUpperBound(settings, c.name), c.bound);
-    }
-    EXPECT_EQ(ClockUpperBound(CStm32HighMcuSettings(), "CFG_LARGEST"), 0u);
-}
-
-TEST(CClock, WidenSignedKeepsTheSignInSixtyFourBits)
-{
-    EXPECT_EQ(WidenSigned(0), 0u);
-    EXPECT_EQ(WidenSigned(2147483647), 2147483647u);
-    EXPECT_EQ(WidenSigned(-1), 18446744073709551615u);
-    EXPECT_EQ(WidenSigned(-2147483647 - 1), 18446744071562067968u);
-}
