@@ -2,6 +2,18 @@
 
 namespace PAVIN {
 
+namespace {
+
+    template <typename Kind>
+    const Kind* FindNestedKind(const CKOVAPavinElement* element, const std::string& symbol, const std::string& control,
+        const Kind* (CKOVAPavinElement::*as)() const)
+    {
+        const CKOVAPavinElement* found = FindNestedChild(element, symbol, control);
+        return found ? (found->*as)() : nullptr;
+    }
+
+} // namespace
+
 CKOVAPavinElement::~CKOVAPavinElement() { CKOVAPavinElement::Clear(); }
 
 const CKOVAPavinSettings* CKOVAPavinElement::AsSettings() const { return nullptr; }
@@ -53,6 +65,30 @@ const CKOVAPavinElement* FindNestedChild(
     const CKOVAPavinElement* element, const std::string& firstKey, const std::string& secondKey)
 {
     return FindChild(FindChild(element, firstKey), secondKey);
+}
+
+const CKOVAPavinSpinBox* FindSpinBox(
+    const CKOVAPavinElement* element, const std::string& symbol, const std::string& control)
+{
+    return FindNestedKind(element, symbol, control, &CKOVAPavinElement::AsSpinBox);
+}
+
+const CKOVAPavinCheckBox* FindCheckBox(
+    const CKOVAPavinElement* element, const std::string& symbol, const std::string& control)
+{
+    return FindNestedKind(element, symbol, control, &CKOVAPavinElement::AsCheckBox);
+}
+
+const CKOVAPavinRadioButton* FindRadioButton(
+    const CKOVAPavinElement* element, const std::string& symbol, const std::string& control)
+{
+    return FindNestedKind(element, symbol, control, &CKOVAPavinElement::AsRadioButton);
+}
+
+const CKOVAPavinComboBox* FindComboBox(
+    const CKOVAPavinElement* element, const std::string& symbol, const std::string& control)
+{
+    return FindNestedKind(element, symbol, control, &CKOVAPavinElement::AsComboBox);
 }
 
 } // namespace PAVIN

@@ -77,4 +77,15 @@ const CKOVAPavinElement* FindChild(const CKOVAPavinElement* element, const std::
 const CKOVAPavinElement* FindNestedChild(
     const CKOVAPavinElement* element, const std::string& firstKey, const std::string& secondKey);
 
+// The control description that FindNestedChild finds, when it is of the kind; null when it is absent or
+// of another kind.
+const CKOVAPavinSpinBox* FindSpinBox(
+    const CKOVAPavinElement* element, const std::string& symbol, const std::string& control);
+const CKOVAPavinCheckBox* FindCheckBox(
+    const CKOVAPavinElement* element, const std::string& symbol, const std::string& control);
+const CKOVAPavinRadioButton* FindRadioButton(
+    const CKOVAPavinElement* element, const std::string& symbol, const std::string& control);
+const CKOVAPavinComboBox* FindComboBox(
+    const CKOVAPavinElement* element, const std::string& symbol, const std::string& control);
+
 } // namespace PAVIN

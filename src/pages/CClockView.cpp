@@ -1,13 +1,9 @@
 #include "pages/CClockView.h"
 
+#include "pages/ChipDocument.h"
+#include "pages/PageSheet.h"
 #include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
-
-namespace {
-
-constexpr int kSheetOffset = 7; // the sheet's left edge lies this far left of the marker
-
-} // namespace
 
 IMPLEMENT_DYNCREATE(CClockView, GUI::CKOVApFormView)
 
@@ -19,6 +15,9 @@ CClockView::CClockView()
     : CKOVApFormView(IDD_CLOCK)
 {
 }
+
+// The sheet's window goes before the page it holds.
+CClockView::~CClockView() { m_sheet.DestroyWindow(); }
 
 void CClockView::OnInitialUpdate()
 {
@@ -32,16 +31,9 @@ void CClockView::OnInitialUpdate()
 void CClockView::CreateSheet()
 {
     // The page finds its description through the view's document, which it has before its window.
-    m_page.SetDocument(dynamic_cast<CStm32HighMcuDocument*>(GetDocument()));
+    m_page.SetDocument(ChipDocument(*this));
     m_sheet.AddPage(&m_page);
-    m_sheet.Create(this, WS_CHILD | WS_VISIBLE, 0);
-    if (CWnd* marker = GetDlgItem(IDC_SHEET_FRAME)) {
-        RECT place;
-        marker->GetWindowRect(&place);
-        ScreenToClient(&place);
-        m_sheet.SetWindowPos(nullptr, place.left - kSheetOffset, place.top, place.right - place.left,
-            place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    CreateSheetOverMarker(m_sheet, *this);
     m_sheetCreated = true;
 }
 
@@ -62,7 +54,7 @@ void CClockView::OnDestroy()
 
 void CClockView::CalculateStoredClock()
 {
-    if (auto* document = dynamic_cast<CStm32HighMcuDocument*>(GetDocument()))
+    if (auto* document = ChipDocument(*this))
         document->Configs().clock.Calculate();
 }
 

@@ -10,6 +10,7 @@ class CClockView : public GUI::CKOVApFormView {
 
 public:
     CClockView();
+    ~CClockView() override;
 
     void OnInitialUpdate() override;
     void SaveToConfig() override;

@@ -11,6 +11,7 @@
 #include "hostapi/HostRecords.h"
 #include "hostapi/KernelObjectKind.h"
 #include "pages/CExceptionEdit.h"
+#include "pages/ChipDocument.h"
 #include "pages/NumberText.h"
 #include "pages/PageControls.h"
 #include "platform/CString.h"
@@ -32,20 +33,6 @@ std::string ResourceText(UINT id)
 {
     const std::string* text = AfxFindString(id);
     return text ? *text : std::string();
-}
-
-const PAVIN::CKOVAPavinSpinBox* SpinDescription(
-    const PAVIN::CKOVAPavinElement* element, const char* symbol, const char* control)
-{
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(element, symbol, control);
-    return found ? found->AsSpinBox() : nullptr;
-}
-
-const PAVIN::CKOVAPavinCheckBox* CheckDescription(
-    const PAVIN::CKOVAPavinElement* element, const char* symbol, const char* control)
-{
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(element, symbol, control);
-    return found ? found->AsCheckBox() : nullptr;
 }
 
 // A parameter of the core element with at least one control description; null otherwise.
@@ -100,11 +87,9 @@ void CCoreView::Attach(const FormContext* context)
             = dynamic_cast<const PAVIN::CKOVAPavinCortexM*>(PAVIN::FindChild(document->GetSettings(), "Core"));
 }
 
-CStm32HighMcuDocument* CCoreView::Document() const { return dynamic_cast<CStm32HighMcuDocument*>(GetDocument()); }
-
 CPU::Balvony::CKOVACpuCortexM* CCoreView::Core() const
 {
-    CStm32HighMcuDocument* document = Document();
+    CStm32HighMcuDocument* document = ChipDocument(*this);
     return document ? &document->Configs().core : nullptr;
 }
 
@@ -139,18 +124,18 @@ void CCoreView::SetupFromDescription()
 {
     if (m_coreElement) {
         if (ControlledParameter(m_coreElement, "CFG_PREEMPTION")) {
-            if (const auto* spin = SpinDescription(m_coreElement, "CFG_PREEMPTION", "IDC_ED_PREEMP_BIT"))
+            if (const auto* spin = PAVIN::FindSpinBox(m_coreElement, "CFG_PREEMPTION", "IDC_ED_PREEMP_BIT"))
                 PAVIN::BindSpinBox(&m_preemptionSpin, *spin, &m_preemptionEdit);
         }
         if (ControlledParameter(m_coreElement, "CFG_SLEEP_MODE")) {
-            if (const auto* check = CheckDescription(m_coreElement, "CFG_SLEEP_MODE", "IDC_CHK_SLEEP"))
+            if (const auto* check = PAVIN::FindCheckBox(m_coreElement, "CFG_SLEEP_MODE", "IDC_CHK_SLEEP"))
                 PAVIN::BindCheckBox(&m_sleepCheck, *check);
         }
         const PAVIN::CKOVAPavinElement* systick = PAVIN::FindChild(m_coreElement, "Systick");
         if (systick && systick->AsOther()) {
-            if (const auto* spin = SpinDescription(systick, "CFG_SYSTICK_INTLVL", "IDC_ED_INTLVL"))
+            if (const auto* spin = PAVIN::FindSpinBox(systick, "CFG_SYSTICK_INTLVL", "IDC_ED_INTLVL"))
                 PAVIN::BindSpinBox(&m_levelSpin, *spin, &m_levelEdit);
-            if (const auto* check = CheckDescription(systick, "CFG_SYSTICK_USE", "IDC_CHK_SYSTICK"))
+            if (const auto* check = PAVIN::FindCheckBox(systick, "CFG_SYSTICK_USE", "IDC_CHK_SYSTICK"))
                 PAVIN::BindCheckBox(&m_systickCheck, *check);
             if (const auto* description = dynamic_cast<const PAVIN::CKOVAPavinSystick*>(systick))
                 m_systickNumber.SetWindowText(IntToString(description->Isr().interruptNumber).c_str());
@@ -202,7 +187,7 @@ void CCoreView::UpdateEnables()
 
 void CCoreView::NotifySystickUse(bool used)
 {
-    CStm32HighMcuDocument* document = Document();
+    CStm32HighMcuDocument* document = ChipDocument(*this);
     if (!document)
         return;
     auto& isr = document->Configs().core.systickIsr;

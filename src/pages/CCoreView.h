@@ -9,8 +9,6 @@
 #include "platform/CListCtrl.h"
 #include "platform/CSpinButtonCtrl.h"
 
-class CStm32HighMcuDocument;
-
 namespace CPU::Balvony {
 class CKOVACpuCortexM;
 }
@@ -49,7 +47,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CStm32HighMcuDocument* Document() const;
     CPU::Balvony::CKOVACpuCortexM* Core() const; // the configuration's record; null without a document
     void FillExceptionList(const CPU::Balvony::CKOVACpuCortexM& core);
 

@@ -4,6 +4,7 @@
 #include "description/CKOVAPavinSpinBox.h"
 #include "description/ControlBinding.h"
 #include "description/ValueText.h"
+#include "pages/ChipDocument.h"
 #include "pages/NumberText.h"
 #include "pages/PageControls.h"
 #include "platform/CString.h"
@@ -65,23 +66,20 @@ void CDspLogView::OnInitialUpdate()
 void CDspLogView::Attach(const FormContext* context)
 {
     CKOVApFormView::Attach(context);
-    if (CStm32HighMcuDocument* document = Document())
+    if (CStm32HighMcuDocument* document = ChipDocument(*this))
         m_traceElement = dynamic_cast<const PAVIN::CPavinDspLog*>(
             PAVIN::FindChild(&document->Settings().DspLogSettings(), "DSPLOG"));
 }
 
-CStm32HighMcuDocument* CDspLogView::Document() const { return dynamic_cast<CStm32HighMcuDocument*>(GetDocument()); }
-
 CDspLog* CDspLogView::Record() const
 {
-    CStm32HighMcuDocument* document = Document();
+    CStm32HighMcuDocument* document = ChipDocument(*this);
     return document ? &document->Configs().dspLog : nullptr;
 }
 
 bool CDspLogView::FillComboFromDescription(CComboBox& combo, const char* symbol, const char* control)
 {
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(m_traceElement, symbol, control);
-    const PAVIN::CKOVAPavinComboBox* description = found ? found->AsComboBox() : nullptr;
+    const PAVIN::CKOVAPavinComboBox* description = PAVIN::FindComboBox(m_traceElement, symbol, control);
     if (!description)
         return false;
     PAVIN::BindComboBox(&combo, *description, PAVIN::ItemData::Without);
@@ -100,9 +98,7 @@ void CDspLogView::SetupFromDescription()
     m_startCheck.SetCheck(BST_UNCHECKED);
     FillComboFromDescription(m_timerCombo, "CFG_STM32F_DSPLOG_TMR", "IDC_CB_LOG_TMR");
     FillComboFromDescription(m_modeCombo, "CFG_STM32F_DSPLOG_MODE", "IDC_CB_LOG_MODE");
-    const PAVIN::CKOVAPavinElement* found
-        = PAVIN::FindNestedChild(m_traceElement, "CFG_STM32F_DSPLOG_CNT", "IDC_ED_LOG_CNT");
-    if (const PAVIN::CKOVAPavinSpinBox* count = found ? found->AsSpinBox() : nullptr)
+    if (const auto* count = PAVIN::FindSpinBox(m_traceElement, "CFG_STM32F_DSPLOG_CNT", "IDC_ED_LOG_CNT"))
         PAVIN::BindSpinBox(&m_countSpin, *count, &m_countEdit);
 }
 
@@ -125,7 +121,7 @@ void CDspLogView::LoadFromConfig()
     text.Format("%d", trace->cnt);
     m_countEdit.SetWindowText(text);
     m_startCheck.SetCheck(trace->sta ? BST_CHECKED : BST_UNCHECKED);
-    Document()->RegisterDspLogTimer(m_currentTimer, trace->use);
+    ChipDocument(*this)->RegisterDspLogTimer(m_currentTimer, trace->use);
     UpdateEnables();
 }
 
@@ -144,7 +140,7 @@ void CDspLogView::OnCbnSelchangeCbLogTmr()
     for (const auto& handler : m_traceElement->NonKnlIsrs()) {
         if (handler.name.View() == name.Str()) {
             m_interruptNumber.SetWindowText(IntToString(handler.interruptNumber).c_str());
-            if (CStm32HighMcuDocument* document = Document())
+            if (CStm32HighMcuDocument* document = ChipDocument(*this))
                 document->RegisterDspLogTimer(m_currentTimer, m_useCheck.GetCheck() == BST_CHECKED);
             return;
         }
@@ -181,7 +177,7 @@ void CDspLogView::OnBnClickedChkLog()
 {
     UpdateEnables();
     const bool use = m_useCheck.GetCheck() == BST_CHECKED;
-    if (CStm32HighMcuDocument* document = Document())
+    if (CStm32HighMcuDocument* document = ChipDocument(*this))
         document->RegisterDspLogTimer(m_currentTimer, use);
     if (CDspLog* trace = Record(); trace && m_firstRunDone)
         trace->use = use;

@@ -13,7 +13,6 @@
 #include <cstdint>
 
 class CDspLog;
-class CStm32HighMcuDocument;
 
 namespace PAVIN {
 class CPavinDspLog;
@@ -49,7 +48,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CStm32HighMcuDocument* Document() const;
     CDspLog* Record() const; // null without a document
 
     bool m_firstRunDone = false;

@@ -7,11 +7,13 @@
 #include "description/CKOVAPavinSpinBox.h"
 #include "description/ControlBinding.h"
 #include "description/ValueText.h"
+#include "pages/ChipDocument.h"
 #include "pages/NumberText.h"
 #include "pages/PageControls.h"
 #include "platform/CString.h"
 #include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
+#include "stm32f7/model/CClock.h"
 #include "stm32f7/model/CEthernet.h"
 
 #include <cstdio>
@@ -36,43 +38,26 @@ constexpr ComboPair kCombos[] = {
 };
 constexpr const char* kRadioNames[] = { "IDC_RD_CLKSRC_EXT", "IDC_RD_CLKSRC_MCO1", "IDC_RD_CLKSRC_MCO2" };
 
-const PAVIN::CKOVAPavinSpinBox* SpinIn(const PAVIN::CKOVAPavinElement* element, const char* symbol, const char* control)
-{
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(element, symbol, control);
-    return found ? found->AsSpinBox() : nullptr;
-}
-
 const PAVIN::CKOVAPavinSpinBox* LevelDescription(const PAVIN::CKOVAPavinElement* e)
 {
-    return SpinIn(e, "CFG_INTLVL", "IDC_ED_INTLVL");
+    return PAVIN::FindSpinBox(e, "CFG_INTLVL", "IDC_ED_INTLVL");
 }
 const PAVIN::CKOVAPavinSpinBox* PhyDescription(const PAVIN::CKOVAPavinElement* e)
 {
-    return SpinIn(e, "CFG_PHYID", "IDC_ED_PHYID");
+    return PAVIN::FindSpinBox(e, "CFG_PHYID", "IDC_ED_PHYID");
 }
 const PAVIN::CKOVAPavinSpinBox* TxDescription(const PAVIN::CKOVAPavinElement* e)
 {
-    return SpinIn(e, "CFG_TXBUFFER", "IDC_ED_TX_BUFFER");
+    return PAVIN::FindSpinBox(e, "CFG_TXBUFFER", "IDC_ED_TX_BUFFER");
 }
 const PAVIN::CKOVAPavinSpinBox* RxDescription(const PAVIN::CKOVAPavinElement* e)
 {
-    return SpinIn(e, "CFG_RXBUFFER", "IDC_ED_RX_BUFFER");
+    return PAVIN::FindSpinBox(e, "CFG_RXBUFFER", "IDC_ED_RX_BUFFER");
 }
 
 const PAVIN::CKOVAPavinCheckBox* UseDescription(const PAVIN::CKOVAPavinElement* element)
 {
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(element, "CFG_ETHER_USE", "IDC_CHK_USE");
-    return found ? found->AsCheckBox() : nullptr;
-}
-
-// The upper bound of a Range of the description's clock category, widened with its sign; 0 without it.
-std::uint64_t ClockUpperBound(const CStm32HighMcuSettings& settings, const char* name)
-{
-    std::int32_t lower = 0;
-    std::int32_t upper = 0;
-    if (!settings.GetClockRange(name, lower, upper))
-        return 0;
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(upper));
+    return PAVIN::FindCheckBox(element, "CFG_ETHER_USE", "IDC_CHK_USE");
 }
 
 void EnableTogether(CWnd& edit, CWnd& spin, const PAVIN::CKOVAPavinSpinBox* description)
@@ -141,7 +126,7 @@ void CEtherView::Attach(const FormContext* context)
 {
     CKOVApFormView::Attach(context);
     m_channel = context ? context->instance : 0;
-    CStm32HighMcuDocument* document = Document();
+    CStm32HighMcuDocument* document = ChipDocument(*this);
     if (!document)
         return;
     char key[24];
@@ -150,11 +135,9 @@ void CEtherView::Attach(const FormContext* context)
         m_element = dynamic_cast<const PAVIN::CKOVAPavinEther*>(found);
 }
 
-CStm32HighMcuDocument* CEtherView::Document() const { return dynamic_cast<CStm32HighMcuDocument*>(GetDocument()); }
-
 CEthernet* CEtherView::Record() const
 {
-    CStm32HighMcuDocument* document = Document();
+    CStm32HighMcuDocument* document = ChipDocument(*this);
     if (!document || m_channel < 0)
         return nullptr;
     auto& ethernets = document->Configs().ethernets;
@@ -164,15 +147,12 @@ CEthernet* CEtherView::Record() const
 
 const PAVIN::CKOVAPavinComboBox* CEtherView::ComboDescription(Combo combo) const
 {
-    const PAVIN::CKOVAPavinElement* found
-        = PAVIN::FindNestedChild(m_element, kCombos[combo].symbol, kCombos[combo].control);
-    return found ? found->AsComboBox() : nullptr;
+    return PAVIN::FindComboBox(m_element, kCombos[combo].symbol, kCombos[combo].control);
 }
 
 const PAVIN::CKOVAPavinRadioButton* CEtherView::RadioDescription(Radio radio) const
 {
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(m_element, "CFG_CLKSRC", kRadioNames[radio]);
-    return found ? found->AsRadioButton() : nullptr;
+    return PAVIN::FindRadioButton(m_element, "CFG_CLKSRC", kRadioNames[radio]);
 }
 
 bool CEtherView::RadioChecked(Radio radio) const { return m_radios[radio].GetCheck() == BST_CHECKED; }
@@ -272,7 +252,7 @@ void CEtherView::SaveToConfig()
     store(Checksum, ether->checksum);
     ether->txbuffer = PAVIN::ParseIntRadix(TrimmedText(m_txEdit), 10);
     ether->rxbuffer = PAVIN::ParseIntRadix(TrimmedText(m_rxEdit), 10);
-    Document()->SendNetBufCount();
+    ChipDocument(*this)->SendNetBufCount();
 }
 
 void CEtherView::UpdateEnables()
@@ -322,14 +302,14 @@ void CEtherView::UpdateEnables()
 
 void CEtherView::UpdateMcoFrequencies()
 {
-    CStm32HighMcuDocument* document = Document();
+    CStm32HighMcuDocument* document = ChipDocument(*this);
     CEthernet* ether = Record();
     if (!document || !ether || RadioChecked(External))
         return;
     const CStm32HighMcuSettings& settings = document->Settings();
     const CClock& clock = document->Configs().clock;
-    const std::uint64_t lse = ClockUpperBound(settings, "CFG_STM32F_CLOCK_LSE");
-    const std::uint64_t hsi = ClockUpperBound(settings, "CFG_STM32F_CLOCK_HSI");
+    const std::uint64_t lse = settings.ClockUpperBound("CFG_STM32F_CLOCK_LSE").value_or(0);
+    const std::uint64_t hsi = settings.ClockUpperBound("CFG_STM32F_CLOCK_HSI").value_or(0);
     const std::int32_t mco1Source = SelectedValue(m_combos[Mco1Source], ComboDescription(Mco1Source)).value_or(0);
     // The divisor is the number the prescaler item shows; none, or 0, gives no output.
     ether->mco1Output = DivideFrequency(
@@ -345,7 +325,7 @@ void CEtherView::UpdateMcoFrequencies()
 
 void CEtherView::NotifyEthernetUse(bool use)
 {
-    if (CStm32HighMcuDocument* document = Document())
+    if (CStm32HighMcuDocument* document = ChipDocument(*this))
         document->RegisterEtherObjects(m_channel, use);
 }
 

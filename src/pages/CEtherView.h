@@ -15,7 +15,6 @@
 #include <cstdint>
 
 class CEthernet;
-class CStm32HighMcuDocument;
 
 namespace PAVIN {
 class CKOVAPavinComboBox;
@@ -53,7 +52,6 @@ private:
     enum Combo { Mii, Mco1Source, Mco1Prescaler, Mco2Source, Mco2Prescaler, PhyMode, FilterMode, Checksum, ComboCount };
     enum Radio { External, Mco1, Mco2, RadioCount };
 
-    CStm32HighMcuDocument* Document() const;
     CEthernet* Record() const; // null when the configuration has no entry for the channel
     const PAVIN::CKOVAPavinComboBox* ComboDescription(Combo combo) const;
     const PAVIN::CKOVAPavinRadioButton* RadioDescription(Radio radio) const;

@@ -1,15 +1,11 @@
 #include "pages/CFsmcView.h"
 
+#include "pages/ChipDocument.h"
+#include "pages/PageSheet.h"
 #include "platform/CString.h"
 #include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 #include "stm32f7/model/CFsmc.h"
-
-namespace {
-
-constexpr int kSheetOffset = 7; // the sheet's left edge lies this far left of the marker
-
-} // namespace
 
 IMPLEMENT_DYNCREATE(CFsmcView, GUI::CKOVApFormView)
 
@@ -22,11 +18,7 @@ CFsmcView::CFsmcView()
 }
 
 // The sheet's window goes before the pages it holds.
-CFsmcView::~CFsmcView()
-{
-    if (m_sheet.GetSafeHwnd())
-        m_sheet.DestroyWindow();
-}
+CFsmcView::~CFsmcView() { m_sheet.DestroyWindow(); }
 
 void CFsmcView::OnInitialUpdate()
 {
@@ -39,19 +31,12 @@ void CFsmcView::OnInitialUpdate()
 
 void CFsmcView::CreateBankPages()
 {
-    auto* document = dynamic_cast<CStm32HighMcuDocument*>(GetDocument());
+    auto* document = ChipDocument(*this);
     for (int bank = 0; bank < static_cast<int>(CFsmc::kBankCount); ++bank) {
         m_bankPages.push_back(std::make_unique<CPageFsmcBank>(document, bank));
         m_sheet.AddPage(m_bankPages.back().get());
     }
-    m_sheet.Create(this, WS_CHILD | WS_VISIBLE, 0);
-    if (CWnd* marker = GetDlgItem(IDC_SHEET_FRAME)) {
-        RECT place;
-        marker->GetWindowRect(&place);
-        ScreenToClient(&place);
-        m_sheet.SetWindowPos(nullptr, place.left - kSheetOffset, place.top, place.right - place.left,
-            place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    CreateSheetOverMarker(m_sheet, *this);
     for (std::size_t tab = 0; tab < m_bankPages.size(); ++tab) {
         CString text;
         text.Format("Bank1-%d", static_cast<int>(tab) + 1);

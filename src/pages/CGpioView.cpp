@@ -2,6 +2,7 @@
 
 #include "description/CKOVAPavinComboBox.h"
 #include "description/ControlBinding.h"
+#include "pages/ChipDocument.h"
 #include "pages/PageControls.h"
 #include "platform/CString.h"
 #include "resources/ResourceIds.h"
@@ -27,13 +28,6 @@ std::uint32_t PinModeValue(const CGpioCtrl& gpio, std::size_t port, int pin)
     const auto shift = static_cast<unsigned>(2 * pin);
     return Field(gpio.moder[port], shift, 3) * 32 + Field(gpio.otyper[port], static_cast<unsigned>(pin), 1) * 16
         + Field(gpio.pupdr[port], shift, 3);
-}
-
-const PAVIN::CKOVAPavinComboBox* ComboIn(
-    const PAVIN::CKOVAPavinElement* element, const char* symbol, const char* control)
-{
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(element, symbol, control);
-    return found ? found->AsComboBox() : nullptr;
 }
 
 } // namespace
@@ -74,7 +68,7 @@ void CGpioView::Attach(const FormContext* context)
     CKOVApFormView::Attach(context);
     m_portIndex = context ? context->instance : 0;
     m_modeElement = m_speedElement = m_portElement = nullptr;
-    if (CStm32HighMcuDocument* document = Document()) {
+    if (CStm32HighMcuDocument* document = ChipDocument(*this)) {
         const CGpioSettings& gpio = document->Settings().GpioSettings();
         m_modeElement = gpio.GetPinMode();
         m_speedElement = gpio.GetPinSpeed();
@@ -82,21 +76,19 @@ void CGpioView::Attach(const FormContext* context)
     }
 }
 
-CStm32HighMcuDocument* CGpioView::Document() const { return dynamic_cast<CStm32HighMcuDocument*>(GetDocument()); }
-
 bool CGpioView::HasPort() const
 {
-    return Document() && m_portIndex >= 0 && static_cast<std::size_t>(m_portIndex) < CGpioCtrl::kPortCount;
+    return ChipDocument(*this) && m_portIndex >= 0 && static_cast<std::size_t>(m_portIndex) < CGpioCtrl::kPortCount;
 }
 
 const PAVIN::CKOVAPavinComboBox* CGpioView::ModeDescription() const
 {
-    return ComboIn(m_modeElement, "CFG_PIN_MODER", "IDC_CMB_MODER");
+    return PAVIN::FindComboBox(m_modeElement, "CFG_PIN_MODER", "IDC_CMB_MODER");
 }
 
 const PAVIN::CKOVAPavinComboBox* CGpioView::SpeedDescription() const
 {
-    return ComboIn(m_speedElement, "CFG_PIN_OSPEEDR", "IDC_CMB_OSPEEDR");
+    return PAVIN::FindComboBox(m_speedElement, "CFG_PIN_OSPEEDR", "IDC_CMB_OSPEEDR");
 }
 
 const PAVIN::CKOVAPavinComboBox* CGpioView::FunctionDescription(int pin) const
@@ -105,7 +97,7 @@ const PAVIN::CKOVAPavinComboBox* CGpioView::FunctionDescription(int pin) const
     char control[24];
     std::snprintf(symbol, sizeof symbol, "CFG_P%c%d", 'A' + m_portIndex, pin);
     std::snprintf(control, sizeof control, "IDC_CMB_AFR%d", pin);
-    return ComboIn(m_portElement, symbol, control);
+    return PAVIN::FindComboBox(m_portElement, symbol, control);
 }
 
 void CGpioView::SetupFromDescription()
@@ -121,7 +113,7 @@ void CGpioView::SetupFromDescription()
         std::uint32_t modeValue = 0;
         std::uint32_t speedValue = 0;
         if (HasPort()) {
-            const CGpioCtrl& gpio = Document()->Configs().gpio;
+            const CGpioCtrl& gpio = ChipDocument(*this)->Configs().gpio;
             const auto port = static_cast<std::size_t>(m_portIndex);
             modeValue = PinModeValue(gpio, port, pin);
             speedValue = Field(gpio.ospeedr[port], static_cast<unsigned>(2 * pin), 3);
@@ -143,7 +135,7 @@ void CGpioView::SetupFromDescription()
 
 void CGpioView::SelectPin(int pin)
 {
-    const CGpioCtrl& gpio = Document()->Configs().gpio;
+    const CGpioCtrl& gpio = ChipDocument(*this)->Configs().gpio;
     const auto port = static_cast<std::size_t>(m_portIndex);
     const auto index = static_cast<std::size_t>(pin);
     const auto shift = static_cast<unsigned>(2 * pin);
@@ -171,7 +163,7 @@ void CGpioView::SaveToConfig()
 {
     if (!HasPort())
         return;
-    CGpioCtrl& gpio = Document()->Configs().gpio;
+    CGpioCtrl& gpio = ChipDocument(*this)->Configs().gpio;
     const auto port = static_cast<std::size_t>(m_portIndex);
     const auto* mode = ModeDescription();
     const auto* speed = SpeedDescription();

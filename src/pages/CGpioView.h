@@ -9,8 +9,6 @@
 
 #include <array>
 
-class CStm32HighMcuDocument;
-
 namespace PAVIN {
 class CKOVAPavinComboBox;
 class CKOVAPavinElement;
@@ -42,7 +40,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CStm32HighMcuDocument* Document() const;
     bool HasPort() const; // the port index names a port of the register image
     const PAVIN::CKOVAPavinComboBox* ModeDescription() const;
     const PAVIN::CKOVAPavinComboBox* SpeedDescription() const;

@@ -10,30 +10,81 @@
 #include "pages/NumberText.h"
 #include "pages/PageControls.h"
 #include "resources/ResourceIds.h"
+#include "stm32f7/description/Frequency.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
+#include "stm32f7/model/CClock.h"
+
+#include <cstddef>
+#include <iterator>
 
 namespace {
 
-constexpr const char* kHse = "CFG_STM32F_CLOCK_HSE";
-constexpr const char* kHseControl = "IDC_EDIT_HSE";
-constexpr const char* kPllm = "CFG_STM32F_CLOCK_PLLM";
-constexpr const char* kPllmControl = "IDC_EDIT_PLLM";
-constexpr const char* kPlln = "CFG_STM32F_CLOCK_PLLN";
-constexpr const char* kPllnControl = "IDC_EDIT_PLLN";
-constexpr const char* kPllSource = "CFG_STM32F_CLOCK_PLLSRC";
-constexpr const char* kSwitch = "CFG_STM32F_CLOCK_SW";
-constexpr const char* kPllOnSymbol = "CFG_STM32F_CLOCK_PLLON";
-constexpr const char* kPllOnControl = "IDC_CHK_PLLON";
+// The settings of the page, by the kind of their controls: each with its description (the parameter
+// symbol and the control name in the "Clock" category) and its field of the clock model.
+struct SpinSetting {
+    int edit;
+    int spin;
+    const char* symbol;
+    const char* control;
+    std::int32_t CClock::*field; // null for HSE, the one 64-bit setting
+};
+constexpr SpinSetting kSpins[] = {
+    { IDC_EDIT_HSE, IDC_SPIN_HSE, "CFG_STM32F_CLOCK_HSE", "IDC_EDIT_HSE", nullptr },
+    { IDC_EDIT_PLLM, IDC_SPIN_PLLM, "CFG_STM32F_CLOCK_PLLM", "IDC_EDIT_PLLM", &CClock::pllm },
+    { IDC_EDIT_PLLN, IDC_SPIN_PLLN, "CFG_STM32F_CLOCK_PLLN", "IDC_EDIT_PLLN", &CClock::plln },
+};
 
-// A 32-bit input widened with its sign, as the frequencies are unsigned 64-bit.
-std::uint64_t Widen(std::int32_t value) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(value)); }
+struct ComboSetting {
+    int id;
+    const char* symbol;
+    const char* control;
+    std::int32_t CClock::*field;
+    std::int32_t missing; // stored without the description or a selection
+};
+constexpr ComboSetting kCombos[] = {
+    { IDC_CMB_HSEBYP, "CFG_STM32F_CLOCK_HSEBYP", "IDC_CMB_HSEBYP", &CClock::hsebyp, 0 },
+    { IDC_CMB_PLLP, "CFG_STM32F_CLOCK_PLLP", "IDC_CMB_PLLP", &CClock::pllp, 0 },
+    { IDC_CMB_PLLQ, "CFG_STM32F_CLOCK_PLLQ", "IDC_CMB_PLLQ", &CClock::pllq, 4 },
+    { IDC_CMB_HPRE, "CFG_STM32F_CLOCK_HPRE", "IDC_CMB_HPRE", &CClock::hpre, 0 },
+    { IDC_CMB_PPRE1, "CFG_STM32F_CLOCK_PPRE1", "IDC_CMB_PPRE1", &CClock::ppre1, 0 },
+    { IDC_CMB_PPRE2, "CFG_STM32F_CLOCK_PPRE2", "IDC_CMB_PPRE2", &CClock::ppre2, 0 },
+    { IDC_CMB_VOLTAGE, "CFG_STM32F_CLOCK_VOLTAGE", "IDC_CMB_VOLTAGE", &CClock::voltage, 0 },
+};
 
-std::uint64_t Quotient(std::uint64_t dividend, std::uint64_t divisor)
-{
-    return dividend != 0 && divisor != 0 ? dividend / divisor : 0;
-}
+// What a load does to a button without its description: a radio button is unchecked, so that its
+// group shows no choice; the PLL-on check keeps its state.
+enum class Undescribed { Unchecks, Keeps };
+// The buttons of a field store 0, or the value of the description of the last one checked.
+struct ButtonSetting {
+    int id;
+    const char* symbol;
+    const char* control;
+    std::int32_t CClock::*field;
+    Undescribed undescribed;
+};
+constexpr ButtonSetting kButtons[] = {
+    { IDC_RD_PLLSRC_HSI, "CFG_STM32F_CLOCK_PLLSRC", "IDC_RD_PLLSRC_HSI", &CClock::pllsrc, Undescribed::Unchecks },
+    { IDC_RD_PLLSRC_HSE, "CFG_STM32F_CLOCK_PLLSRC", "IDC_RD_PLLSRC_HSE", &CClock::pllsrc, Undescribed::Unchecks },
+    { IDC_CHK_PLLON, "CFG_STM32F_CLOCK_PLLON", "IDC_CHK_PLLON", &CClock::pllon, Undescribed::Keeps },
+    { IDC_RD_SW_HSI, "CFG_STM32F_CLOCK_SW", "IDC_RD_SW_HSI", &CClock::sw, Undescribed::Unchecks },
+    { IDC_RD_SW_PLL, "CFG_STM32F_CLOCK_SW", "IDC_RD_SW_PLL", &CClock::sw, Undescribed::Unchecks },
+    { IDC_RD_SW_HSE, "CFG_STM32F_CLOCK_SW", "IDC_RD_SW_HSE", &CClock::sw, Undescribed::Unchecks },
+};
 
-void SetFrequencyText(CStatic& text, std::uint64_t frequency) { text.SetWindowText(UInt64ToString(frequency).c_str()); }
+// The derived frequencies that the page shows.
+struct FrequencyText {
+    int id;
+    std::uint64_t CClock::*field;
+};
+constexpr FrequencyText kFrequencies[] = {
+    { IDC_ST_PLL48CK, &CClock::pll48ck },
+    { IDC_ST_SYSCLK, &CClock::sysclk },
+    { IDC_ST_HCLK, &CClock::hclk },
+    { IDC_ST_PCLK1, &CClock::pclk1 },
+    { IDC_ST_PCLK2, &CClock::pclk2 },
+};
+
+constexpr const char* kHsi = "CFG_STM32F_CLOCK_HSI";
 
 } // namespace
 
@@ -71,31 +122,19 @@ void CPageClockSystem::SetDocument(CStm32HighMcuDocument* document)
 void CPageClockSystem::DoDataExchange(CDataExchange* exchange)
 {
     CKOVApPropertyPage::DoDataExchange(exchange);
+    static_assert(std::size(kSpins) == SpinCount && std::size(kCombos) == ComboCount
+        && std::size(kButtons) == ButtonCount && std::size(kFrequencies) == kFrequencyCount);
     DDX_Control(exchange, IDC_ST_HSI, m_hsiText);
-    DDX_Control(exchange, IDC_EDIT_HSE, m_hseEdit);
-    DDX_Control(exchange, IDC_SPIN_HSE, m_hseSpin);
-    DDX_Control(exchange, IDC_CMB_HSEBYP, m_hseBypass);
-    DDX_Control(exchange, IDC_EDIT_PLLM, m_mEdit);
-    DDX_Control(exchange, IDC_SPIN_PLLM, m_mSpin);
-    DDX_Control(exchange, IDC_EDIT_PLLN, m_nEdit);
-    DDX_Control(exchange, IDC_SPIN_PLLN, m_nSpin);
-    DDX_Control(exchange, IDC_CMB_PLLP, m_pDivider);
-    DDX_Control(exchange, IDC_CMB_PLLQ, m_qDivider);
-    DDX_Control(exchange, IDC_CHK_PLLON, m_pllOn);
-    DDX_Control(exchange, IDC_CMB_HPRE, m_ahbPrescaler);
-    DDX_Control(exchange, IDC_CMB_PPRE1, m_apb1Prescaler);
-    DDX_Control(exchange, IDC_CMB_PPRE2, m_apb2Prescaler);
-    DDX_Control(exchange, IDC_ST_PLL48CK, m_pll48ckText);
-    DDX_Control(exchange, IDC_ST_SYSCLK, m_sysclkText);
-    DDX_Control(exchange, IDC_ST_HCLK, m_hclkText);
-    DDX_Control(exchange, IDC_ST_PCLK1, m_pclk1Text);
-    DDX_Control(exchange, IDC_ST_PCLK2, m_pclk2Text);
-    DDX_Control(exchange, IDC_CMB_VOLTAGE, m_voltage);
-    DDX_Control(exchange, IDC_RD_PLLSRC_HSI, m_sourceHsi);
-    DDX_Control(exchange, IDC_RD_PLLSRC_HSE, m_sourceHse);
-    DDX_Control(exchange, IDC_RD_SW_HSI, m_switchHsi);
-    DDX_Control(exchange, IDC_RD_SW_PLL, m_switchPll);
-    DDX_Control(exchange, IDC_RD_SW_HSE, m_switchHse);
+    for (std::size_t spin = 0; spin < SpinCount; ++spin) {
+        DDX_Control(exchange, kSpins[spin].edit, m_edits[spin]);
+        DDX_Control(exchange, kSpins[spin].spin, m_spins[spin]);
+    }
+    for (std::size_t combo = 0; combo < ComboCount; ++combo)
+        DDX_Control(exchange, kCombos[combo].id, m_combos[combo]);
+    for (std::size_t button = 0; button < ButtonCount; ++button)
+        DDX_Control(exchange, kButtons[button].id, m_buttons[button]);
+    for (std::size_t text = 0; text < kFrequencyCount; ++text)
+        DDX_Control(exchange, kFrequencies[text].id, m_frequencyTexts[text]);
 }
 
 BOOL CPageClockSystem::OnInitDialog()
@@ -119,77 +158,46 @@ BOOL CPageClockSystem::OnKillActive()
     return CKOVApPropertyPage::OnKillActive();
 }
 
-const PAVIN::CKOVAPavinElement* CPageClockSystem::Find(const char* symbol, const char* control) const
+const PAVIN::CKOVAPavinSpinBox* CPageClockSystem::SpinDescription(Spin spin) const
 {
-    return PAVIN::FindNestedChild(m_clockCategory, symbol, control);
+    return PAVIN::FindSpinBox(m_clockCategory, kSpins[spin].symbol, kSpins[spin].control);
 }
 
-const PAVIN::CKOVAPavinSpinBox* CPageClockSystem::Spin(const char* symbol, const char* control) const
+const PAVIN::CKOVAPavinComboBox* CPageClockSystem::ComboDescription(Combo combo) const
 {
-    const PAVIN::CKOVAPavinElement* found = Find(symbol, control);
-    return found ? found->AsSpinBox() : nullptr;
+    return PAVIN::FindComboBox(m_clockCategory, kCombos[combo].symbol, kCombos[combo].control);
 }
 
-const PAVIN::CKOVAPavinComboBox* CPageClockSystem::Combo(const char* symbol, const char* control) const
+const PAVIN::CKOVAPavinElement* CPageClockSystem::ButtonDescription(Button button) const
 {
-    const PAVIN::CKOVAPavinElement* found = Find(symbol, control);
-    return found ? found->AsComboBox() : nullptr;
-}
-
-std::int32_t CPageClockSystem::CheckedValue(const CButton& button, const char* symbol, const char* control) const
-{
-    const PAVIN::CKOVAPavinElement* found = Find(symbol, control);
-    if (!found || button.GetCheck() != BST_CHECKED || (!found->AsRadioButton() && !found->AsCheckBox()))
-        return 0;
-    return PAVIN::GetElementInt(found);
-}
-
-bool CPageClockSystem::CheckByValue(CButton& button, const char* symbol, const char* control, std::int32_t value)
-{
-    const PAVIN::CKOVAPavinElement* found = Find(symbol, control);
-    if (!found || (!found->AsRadioButton() && !found->AsCheckBox()))
-        return false;
-    button.SetCheck(PAVIN::GetElementInt(found) == value ? BST_CHECKED : BST_UNCHECKED);
-    return true;
+    const ButtonSetting& setting = kButtons[button];
+    if (const PAVIN::CKOVAPavinElement* radio
+        = PAVIN::FindRadioButton(m_clockCategory, setting.symbol, setting.control))
+        return radio;
+    return PAVIN::FindCheckBox(m_clockCategory, setting.symbol, setting.control);
 }
 
 void CPageClockSystem::SetupFromDescription()
 {
     std::int32_t lower = 0;
     std::int32_t upper = 0;
-    if (m_document && m_document->Settings().GetClockRange("CFG_STM32F_CLOCK_HSI", lower, upper))
+    if (m_document && m_document->Settings().GetClockRange(kHsi, lower, upper))
         m_hsiText.SetWindowText(Int64ToString(upper).c_str());
-    auto bindSpin = [this](CSpinButtonCtrl& spin, CEdit& edit, const char* symbol, const char* control) {
-        if (const auto* description = Spin(symbol, control))
-            PAVIN::BindSpinBox(&spin, *description, &edit);
-    };
-    auto bindCombo = [this](CComboBox& combo, const char* symbol, const char* control) {
-        if (const auto* description = Combo(symbol, control))
-            PAVIN::BindComboBox(&combo, *description, PAVIN::ItemData::Without);
-    };
-    auto bindButton = [this](CButton& button, const char* symbol, const char* control) {
-        const PAVIN::CKOVAPavinElement* found = Find(symbol, control);
-        if (const auto* radio = found ? found->AsRadioButton() : nullptr)
-            PAVIN::BindCheckBox(&button, *radio);
-        else if (const auto* check = found ? found->AsCheckBox() : nullptr)
-            PAVIN::BindCheckBox(&button, *check);
-    };
-    bindSpin(m_hseSpin, m_hseEdit, kHse, kHseControl);
-    bindCombo(m_hseBypass, "CFG_STM32F_CLOCK_HSEBYP", "IDC_CMB_HSEBYP");
-    bindButton(m_sourceHsi, kPllSource, "IDC_RD_PLLSRC_HSI");
-    bindButton(m_sourceHse, kPllSource, "IDC_RD_PLLSRC_HSE");
-    bindSpin(m_mSpin, m_mEdit, kPllm, kPllmControl);
-    bindSpin(m_nSpin, m_nEdit, kPlln, kPllnControl);
-    bindCombo(m_pDivider, "CFG_STM32F_CLOCK_PLLP", "IDC_CMB_PLLP");
-    bindCombo(m_qDivider, "CFG_STM32F_CLOCK_PLLQ", "IDC_CMB_PLLQ");
-    bindButton(m_pllOn, kPllOnSymbol, kPllOnControl);
-    bindButton(m_switchHsi, kSwitch, "IDC_RD_SW_HSI");
-    bindButton(m_switchPll, kSwitch, "IDC_RD_SW_PLL");
-    bindButton(m_switchHse, kSwitch, "IDC_RD_SW_HSE");
-    bindCombo(m_ahbPrescaler, "CFG_STM32F_CLOCK_HPRE", "IDC_CMB_HPRE");
-    bindCombo(m_apb1Prescaler, "CFG_STM32F_CLOCK_PPRE1", "IDC_CMB_PPRE1");
-    bindCombo(m_apb2Prescaler, "CFG_STM32F_CLOCK_PPRE2", "IDC_CMB_PPRE2");
-    bindCombo(m_voltage, "CFG_STM32F_CLOCK_VOLTAGE", "IDC_CMB_VOLTAGE");
+    for (std::size_t spin = 0; spin < SpinCount; ++spin) {
+        if (const auto* description = SpinDescription(static_cast<Spin>(spin)))
+            PAVIN::BindSpinBox(&m_spins[spin], *description, &m_edits[spin]);
+    }
+    for (std::size_t combo = 0; combo < ComboCount; ++combo) {
+        if (const auto* description = ComboDescription(static_cast<Combo>(combo)))
+            PAVIN::BindComboBox(&m_combos[combo], *description, PAVIN::ItemData::Without);
+    }
+    for (std::size_t button = 0; button < ButtonCount; ++button) {
+        const ButtonSetting& setting = kButtons[button];
+        if (const auto* radio = PAVIN::FindRadioButton(m_clockCategory, setting.symbol, setting.control))
+            PAVIN::BindCheckBox(&m_buttons[button], *radio);
+        else if (const auto* check = PAVIN::FindCheckBox(m_clockCategory, setting.symbol, setting.control))
+            PAVIN::BindCheckBox(&m_buttons[button], *check);
+    }
 }
 
 void CPageClockSystem::LoadFromConfig()
@@ -197,34 +205,22 @@ void CPageClockSystem::LoadFromConfig()
     if (!IsInitialized() || !m_document)
         return;
     const CClock& clock = m_document->Configs().clock;
-    auto select = [this](CComboBox& combo, const char* symbol, const char* control, std::int32_t value) {
-        SelectByData(combo, Combo(symbol, control), static_cast<std::uint32_t>(value));
-    };
-    m_hseEdit.SetWindowText(UInt64ToString(clock.hse).c_str());
-    select(m_hseBypass, "CFG_STM32F_CLOCK_HSEBYP", "IDC_CMB_HSEBYP", clock.hsebyp);
-    m_sourceHsi.SetCheck(BST_UNCHECKED);
-    m_sourceHse.SetCheck(BST_UNCHECKED);
-    if (PAVIN::FindChild(m_clockCategory, kPllSource)) {
-        CheckByValue(m_sourceHsi, kPllSource, "IDC_RD_PLLSRC_HSI", clock.pllsrc);
-        CheckByValue(m_sourceHse, kPllSource, "IDC_RD_PLLSRC_HSE", clock.pllsrc);
+    m_edits[Hse].SetWindowText(UInt64ToString(clock.hse).c_str());
+    for (std::size_t spin = 0; spin < SpinCount; ++spin) {
+        if (kSpins[spin].field)
+            m_edits[spin].SetWindowText(IntToString(clock.*kSpins[spin].field).c_str());
     }
-    m_mEdit.SetWindowText(IntToString(clock.pllm).c_str());
-    m_nEdit.SetWindowText(IntToString(clock.plln).c_str());
-    select(m_pDivider, "CFG_STM32F_CLOCK_PLLP", "IDC_CMB_PLLP", clock.pllp);
-    select(m_qDivider, "CFG_STM32F_CLOCK_PLLQ", "IDC_CMB_PLLQ", clock.pllq);
-    CheckByValue(m_pllOn, kPllOnSymbol, kPllOnControl, clock.pllon);
-    m_switchHsi.SetCheck(BST_UNCHECKED);
-    m_switchPll.SetCheck(BST_UNCHECKED);
-    m_switchHse.SetCheck(BST_UNCHECKED);
-    if (PAVIN::FindChild(m_clockCategory, kSwitch)) {
-        CheckByValue(m_switchHsi, kSwitch, "IDC_RD_SW_HSI", clock.sw);
-        CheckByValue(m_switchPll, kSwitch, "IDC_RD_SW_PLL", clock.sw);
-        CheckByValue(m_switchHse, kSwitch, "IDC_RD_SW_HSE", clock.sw);
+    for (std::size_t combo = 0; combo < ComboCount; ++combo) {
+        const auto value = static_cast<std::uint32_t>(clock.*kCombos[combo].field);
+        SelectByData(m_combos[combo], ComboDescription(static_cast<Combo>(combo)), value);
     }
-    select(m_ahbPrescaler, "CFG_STM32F_CLOCK_HPRE", "IDC_CMB_HPRE", clock.hpre);
-    select(m_apb1Prescaler, "CFG_STM32F_CLOCK_PPRE1", "IDC_CMB_PPRE1", clock.ppre1);
-    select(m_apb2Prescaler, "CFG_STM32F_CLOCK_PPRE2", "IDC_CMB_PPRE2", clock.ppre2);
-    select(m_voltage, "CFG_STM32F_CLOCK_VOLTAGE", "IDC_CMB_VOLTAGE", clock.voltage);
+    for (std::size_t button = 0; button < ButtonCount; ++button) {
+        const PAVIN::CKOVAPavinElement* description = ButtonDescription(static_cast<Button>(button));
+        if (description || kButtons[button].undescribed == Undescribed::Unchecks) {
+            const bool chosen = description && PAVIN::GetElementInt(description) == clock.*kButtons[button].field;
+            m_buttons[button].SetCheck(chosen ? BST_CHECKED : BST_UNCHECKED);
+        }
+    }
     UpdateEnables();
     UpdateFrequencies();
 }
@@ -235,58 +231,41 @@ void CPageClockSystem::SaveToConfig()
         return;
     UpdateFrequencies();
     CClock& clock = m_document->Configs().clock;
-    auto value = [this](const CComboBox& combo, const char* symbol, const char* control, std::int32_t fallback) {
-        return SelectedValue(combo, Combo(symbol, control)).value_or(fallback);
-    };
-    clock.hse = StringToUInt64(TrimmedText(m_hseEdit));
-    clock.hsebyp = value(m_hseBypass, "CFG_STM32F_CLOCK_HSEBYP", "IDC_CMB_HSEBYP", 0);
-    clock.pllsrc = 0;
-    if (m_sourceHsi.GetCheck() == BST_CHECKED)
-        clock.pllsrc = CheckedValue(m_sourceHsi, kPllSource, "IDC_RD_PLLSRC_HSI");
-    if (m_sourceHse.GetCheck() == BST_CHECKED)
-        clock.pllsrc = CheckedValue(m_sourceHse, kPllSource, "IDC_RD_PLLSRC_HSE");
-    clock.pllm = ReadInt(m_mEdit);
-    clock.plln = ReadInt(m_nEdit);
-    clock.pllp = value(m_pDivider, "CFG_STM32F_CLOCK_PLLP", "IDC_CMB_PLLP", 0);
-    clock.pllq = value(m_qDivider, "CFG_STM32F_CLOCK_PLLQ", "IDC_CMB_PLLQ", 4);
-    clock.pllon = CheckedValue(m_pllOn, kPllOnSymbol, kPllOnControl);
-    clock.sw = 0;
-    if (m_switchHsi.GetCheck() == BST_CHECKED)
-        clock.sw = CheckedValue(m_switchHsi, kSwitch, "IDC_RD_SW_HSI");
-    if (m_switchPll.GetCheck() == BST_CHECKED)
-        clock.sw = CheckedValue(m_switchPll, kSwitch, "IDC_RD_SW_PLL");
-    if (m_switchHse.GetCheck() == BST_CHECKED)
-        clock.sw = CheckedValue(m_switchHse, kSwitch, "IDC_RD_SW_HSE");
-    clock.hpre = value(m_ahbPrescaler, "CFG_STM32F_CLOCK_HPRE", "IDC_CMB_HPRE", 0);
-    clock.ppre1 = value(m_apb1Prescaler, "CFG_STM32F_CLOCK_PPRE1", "IDC_CMB_PPRE1", 0);
-    clock.ppre2 = value(m_apb2Prescaler, "CFG_STM32F_CLOCK_PPRE2", "IDC_CMB_PPRE2", 0);
-    clock.voltage = value(m_voltage, "CFG_STM32F_CLOCK_VOLTAGE", "IDC_CMB_VOLTAGE", 0);
+    clock.hse = StringToUInt64(TrimmedText(m_edits[Hse]));
+    for (std::size_t spin = 0; spin < SpinCount; ++spin) {
+        if (kSpins[spin].field)
+            clock.*kSpins[spin].field = ReadInt(m_edits[spin]);
+    }
+    for (std::size_t combo = 0; combo < ComboCount; ++combo) {
+        const ComboSetting& setting = kCombos[combo];
+        clock.*setting.field
+            = SelectedValue(m_combos[combo], ComboDescription(static_cast<Combo>(combo))).value_or(setting.missing);
+    }
+    for (const ButtonSetting& setting : kButtons)
+        clock.*setting.field = 0;
+    for (std::size_t button = 0; button < ButtonCount; ++button) {
+        if (!Checked(static_cast<Button>(button)))
+            continue;
+        const PAVIN::CKOVAPavinElement* description = ButtonDescription(static_cast<Button>(button));
+        clock.*kButtons[button].field = description ? PAVIN::GetElementInt(description) : 0;
+    }
 }
 
 void CPageClockSystem::UpdateEnables()
 {
     if (!IsInitialized())
         return;
-    EnablePll(m_pllOn.GetCheck() == BST_CHECKED ? TRUE : FALSE);
+    EnablePll(Checked(PllOn) ? TRUE : FALSE);
 }
 
 void CPageClockSystem::EnablePll(BOOL enable)
 {
-    m_mEdit.EnableWindow(enable);
-    m_mSpin.EnableWindow(enable);
-    m_nEdit.EnableWindow(enable);
-    m_nSpin.EnableWindow(enable);
-    m_pDivider.EnableWindow(enable);
-    m_qDivider.EnableWindow(enable);
-}
-
-std::uint64_t CPageClockSystem::Hsi() const
-{
-    std::int32_t lower = 0;
-    std::int32_t upper = 0;
-    if (!m_document || !m_document->Settings().GetClockRange("CFG_STM32F_CLOCK_HSI", lower, upper))
-        return 0;
-    return Widen(upper);
+    for (Spin spin : { PllM, PllN }) {
+        m_edits[spin].EnableWindow(enable);
+        m_spins[spin].EnableWindow(enable);
+    }
+    m_combos[PllP].EnableWindow(enable);
+    m_combos[PllQ].EnableWindow(enable);
 }
 
 void CPageClockSystem::UpdateFrequencies()
@@ -294,44 +273,35 @@ void CPageClockSystem::UpdateFrequencies()
     if (!m_document)
         return;
     CClock& clock = m_document->Configs().clock;
-    const std::uint64_t hsi = Hsi();
+    const std::uint64_t hsi = m_document->Settings().ClockUpperBound(kHsi).value_or(0);
     CString text;
-    m_hseEdit.GetWindowText(text);
+    m_edits[Hse].GetWindowText(text);
     const std::uint64_t hse = StringToUInt64(text.Str());
     std::uint64_t source = 0;
-    if (m_sourceHsi.GetCheck() == BST_CHECKED)
+    if (Checked(SourceHsi))
         source = hsi;
-    else if (m_sourceHse.GetCheck() == BST_CHECKED)
+    else if (Checked(SourceHse))
         source = hse;
-    const std::uint64_t m = Widen(ReadInt(m_mEdit));
-    const std::uint64_t n = Widen(ReadInt(m_nEdit));
-    clock.pllInput = m != 0 ? source / m : 0;
-    const std::uint64_t p = Widen(ReadSelectedText(m_pDivider));
-    const std::uint64_t q = Widen(ReadSelectedText(m_qDivider));
-    if (clock.pllInput != 0 && n != 0 && p != 0) {
-        clock.vco = n * clock.pllInput;
-        clock.pllOutput = clock.vco / p;
-    } else {
-        clock.vco = 0;
-        clock.pllOutput = 0;
-    }
-    clock.pll48ck = clock.pllInput != 0 && n != 0 && q != 0 ? clock.vco / q : 0;
-    if (m_switchHsi.GetCheck() == BST_CHECKED)
+    clock.pllInput = DivideFrequency(source, ReadInt(m_edits[PllM]));
+    const std::int32_t n = ReadInt(m_edits[PllN]);
+    const std::int32_t p = ReadSelectedText(m_combos[PllP]);
+    // Without an input, N or P the PLL gives nothing, PLL48CK neither.
+    clock.vco = clock.pllInput != 0 && n != 0 && p != 0 ? SignWidened(n) * clock.pllInput : 0;
+    clock.pllOutput = DivideFrequency(clock.vco, p);
+    clock.pll48ck = DivideFrequency(clock.vco, ReadSelectedText(m_combos[PllQ]));
+    if (Checked(SwitchHsi))
         clock.sysclk = hsi;
-    else if (m_switchPll.GetCheck() == BST_CHECKED)
+    else if (Checked(SwitchPll))
         clock.sysclk = clock.pllOutput;
-    else if (m_switchHse.GetCheck() == BST_CHECKED)
+    else if (Checked(SwitchHse))
         clock.sysclk = hse;
     else
         clock.sysclk = 0;
-    clock.hclk = Quotient(clock.sysclk, Widen(ReadSelectedText(m_ahbPrescaler)));
-    clock.pclk1 = Quotient(clock.hclk, Widen(ReadSelectedText(m_apb1Prescaler)));
-    clock.pclk2 = Quotient(clock.hclk, Widen(ReadSelectedText(m_apb2Prescaler)));
-    SetFrequencyText(m_pll48ckText, clock.pll48ck);
-    SetFrequencyText(m_sysclkText, clock.sysclk);
-    SetFrequencyText(m_hclkText, clock.hclk);
-    SetFrequencyText(m_pclk1Text, clock.pclk1);
-    SetFrequencyText(m_pclk2Text, clock.pclk2);
+    clock.hclk = DivideFrequency(clock.sysclk, ReadSelectedText(m_combos[AhbPrescaler]));
+    clock.pclk1 = DivideFrequency(clock.hclk, ReadSelectedText(m_combos[Apb1Prescaler]));
+    clock.pclk2 = DivideFrequency(clock.hclk, ReadSelectedText(m_combos[Apb2Prescaler]));
+    for (std::size_t frequency = 0; frequency < kFrequencyCount; ++frequency)
+        m_frequencyTexts[frequency].SetWindowText(UInt64ToString(clock.*kFrequencies[frequency].field).c_str());
 }
 
 void CPageClockSystem::OnBnClickedRdClockSelect(UINT)
@@ -346,32 +316,32 @@ void CPageClockSystem::OnCbnSelchangeCmbDivider()
         UpdateFrequencies();
 }
 
-void CPageClockSystem::ChangedEdit(const CEdit& edit)
+void CPageClockSystem::ChangedEdit(Spin spin)
 {
     CString text;
-    edit.GetWindowText(text);
+    m_edits[spin].GetWindowText(text);
     if (IsReady() && !text.Str().empty())
         UpdateFrequencies();
 }
 
-void CPageClockSystem::OnEnChangeEditHse() { ChangedEdit(m_hseEdit); }
+void CPageClockSystem::OnEnChangeEditHse() { ChangedEdit(Hse); }
 
-void CPageClockSystem::OnEnChangeEditPllm() { ChangedEdit(m_mEdit); }
+void CPageClockSystem::OnEnChangeEditPllm() { ChangedEdit(PllM); }
 
-void CPageClockSystem::OnEnChangeEditPlln() { ChangedEdit(m_nEdit); }
+void CPageClockSystem::OnEnChangeEditPlln() { ChangedEdit(PllN); }
 
-void CPageClockSystem::Normalize(CEdit& edit, const char* symbol, const char* control)
+void CPageClockSystem::Normalize(Spin spin)
 {
     if (!IsReady())
         return;
-    if (const auto* description = Spin(symbol, control))
-        PAVIN::NormalizeSpinText(&edit, *description);
+    if (const auto* description = SpinDescription(spin))
+        PAVIN::NormalizeSpinText(&m_edits[spin], *description);
 }
 
-void CPageClockSystem::OnEnKillfocusEditHse() { Normalize(m_hseEdit, kHse, kHseControl); }
+void CPageClockSystem::OnEnKillfocusEditHse() { Normalize(Hse); }
 
-void CPageClockSystem::OnEnKillfocusEditPllm() { Normalize(m_mEdit, kPllm, kPllmControl); }
+void CPageClockSystem::OnEnKillfocusEditPllm() { Normalize(PllM); }
 
-void CPageClockSystem::OnEnKillfocusEditPlln() { Normalize(m_nEdit, kPlln, kPllnControl); }
+void CPageClockSystem::OnEnKillfocusEditPlln() { Normalize(PllN); }
 
-void CPageClockSystem::OnBnClickedChkPllon() { EnablePll(m_pllOn.GetCheck() == BST_CHECKED ? TRUE : FALSE); }
+void CPageClockSystem::OnBnClickedChkPllon() { EnablePll(Checked(PllOn) ? TRUE : FALSE); }

@@ -10,6 +10,9 @@
 #include "platform/CSpinButtonCtrl.h"
 #include "platform/CStatic.h"
 
+#include <array>
+#include <cstddef>
+
 class CStm32HighMcuDocument;
 
 namespace PAVIN {
@@ -55,45 +58,29 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The controls by kind, each in the order of its table in the source.
+    enum Spin { Hse, PllM, PllN, SpinCount };
+    enum Combo { HseBypass, PllP, PllQ, AhbPrescaler, Apb1Prescaler, Apb2Prescaler, Voltage, ComboCount };
+    enum Button { SourceHsi, SourceHse, PllOn, SwitchHsi, SwitchPll, SwitchHse, ButtonCount };
+    static constexpr std::size_t kFrequencyCount = 5; // PLL48CK, SYSCLK, HCLK, PCLK1, PCLK2
+
     bool IsReady() const { return IsInitialized() && m_setUp; }
-    const PAVIN::CKOVAPavinElement* Find(const char* symbol, const char* control) const;
-    const PAVIN::CKOVAPavinSpinBox* Spin(const char* symbol, const char* control) const;
-    const PAVIN::CKOVAPavinComboBox* Combo(const char* symbol, const char* control) const;
-    // A radio button or check box description's data value when checked; 0 otherwise.
-    std::int32_t CheckedValue(const CButton& button, const char* symbol, const char* control) const;
-    // Checks the button when its description's data value equals the value; false without one.
-    bool CheckByValue(CButton& button, const char* symbol, const char* control, std::int32_t value);
-    void ChangedEdit(const CEdit& edit);
-    void Normalize(CEdit& edit, const char* symbol, const char* control);
+    bool Checked(Button button) const { return m_buttons[button].GetCheck() == BST_CHECKED; }
+    const PAVIN::CKOVAPavinSpinBox* SpinDescription(Spin spin) const;
+    const PAVIN::CKOVAPavinComboBox* ComboDescription(Combo combo) const;
+    // The button's radio-button or check-box description; null when it is missing or of another kind.
+    const PAVIN::CKOVAPavinElement* ButtonDescription(Button button) const;
+    void ChangedEdit(Spin spin);
+    void Normalize(Spin spin);
     void EnablePll(BOOL enable);
-    std::uint64_t Hsi() const; // the upper bound of the HSI range; 0 without it
 
     CStm32HighMcuDocument* m_document = nullptr;
     const PAVIN::CKOVAPavinCategory* m_clockCategory = nullptr;
     bool m_setUp = false;
     CStatic m_hsiText;
-    CEdit m_hseEdit;
-    CSpinButtonCtrl m_hseSpin;
-    CComboBox m_hseBypass;
-    CEdit m_mEdit;
-    CSpinButtonCtrl m_mSpin;
-    CEdit m_nEdit;
-    CSpinButtonCtrl m_nSpin;
-    CComboBox m_pDivider;
-    CComboBox m_qDivider;
-    CButton m_pllOn;
-    CComboBox m_ahbPrescaler;
-    CComboBox m_apb1Prescaler;
-    CComboBox m_apb2Prescaler;
-    CStatic m_pll48ckText;
-    CStatic m_sysclkText;
-    CStatic m_hclkText;
-    CStatic m_pclk1Text;
-    CStatic m_pclk2Text;
-    CComboBox m_voltage;
-    CButton m_sourceHsi;
-    CButton m_sourceHse;
-    CButton m_switchHsi;
-    CButton m_switchPll;
-    CButton m_switchHse;
+    std::array<CEdit, SpinCount> m_edits;
+    std::array<CSpinButtonCtrl, SpinCount> m_spins;
+    std::array<CComboBox, ComboCount> m_combos;
+    std::array<CButton, ButtonCount> m_buttons;
+    std::array<CStatic, kFrequencyCount> m_frequencyTexts;
 };

@@ -53,9 +53,7 @@ std::array<std::int32_t, CPageFsmcBank::kTimingCount> Timings(const PAVIN::FsmcP
 
 const PAVIN::CKOVAPavinSpinBox* TimingDescription(const PAVIN::CKOVAPavinElement* element, int timing)
 {
-    const PAVIN::CKOVAPavinElement* found
-        = PAVIN::FindNestedChild(element, kTimingPairs[timing].symbol, kTimingPairs[timing].control);
-    return found ? found->AsSpinBox() : nullptr;
+    return PAVIN::FindSpinBox(element, kTimingPairs[timing].symbol, kTimingPairs[timing].control);
 }
 
 } // namespace
@@ -127,17 +125,13 @@ FsmcBank* CPageFsmcBank::Record() const
 
 const PAVIN::CKOVAPavinComboBox* CPageFsmcBank::ComboDescription(Combo combo) const
 {
-    const PAVIN::CKOVAPavinElement* found
-        = PAVIN::FindNestedChild(m_element, kComboPairs[combo].symbol, kComboPairs[combo].control);
-    return found ? found->AsComboBox() : nullptr;
+    return PAVIN::FindComboBox(m_element, kComboPairs[combo].symbol, kComboPairs[combo].control);
 }
 
 const PAVIN::CKOVAPavinCheckBox* CPageFsmcBank::CheckDescription(Check check) const
 {
-    const PAVIN::CKOVAPavinElement* found = check == Use
-        ? PAVIN::FindNestedChild(m_element, "CFG_STM32F_FSMC_USE", "IDC_CHK_USE")
-        : PAVIN::FindNestedChild(m_element, "CFG_STM32F_FSMC_FACCEN", "IDC_CHK_FACCEN");
-    return found ? found->AsCheckBox() : nullptr;
+    return check == Use ? PAVIN::FindCheckBox(m_element, "CFG_STM32F_FSMC_USE", "IDC_CHK_USE")
+                        : PAVIN::FindCheckBox(m_element, "CFG_STM32F_FSMC_FACCEN", "IDC_CHK_FACCEN");
 }
 
 std::int32_t CPageFsmcBank::SelectedAccessMode() const

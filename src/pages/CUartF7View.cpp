@@ -2,7 +2,6 @@
 
 #include "description/CKOVAPavinCheckBox.h"
 #include "resources/ResourceIds.h"
-#include "stm32f7/document/CStm32HighMcuDocument.h"
 
 IMPLEMENT_DYNCREATE(CUartF7View, GUI::CKOVApFormView)
 
@@ -24,41 +23,29 @@ void CUartF7View::DoDataExchange(CDataExchange* exchange)
 void CUartF7View::OnInitialUpdate()
 {
     CKOVApFormView::OnInitialUpdate();
-    if (!m_firstRunDone)
-        m_controls.InitDeviceIdAndTitle(*this);
-    SetupFromDescription();
-    m_firstRunDone = true;
-    LoadFromConfig();
+    m_controls.InitialUpdate(*this);
 }
 
 void CUartF7View::Attach(const FormContext* context)
 {
     CKOVApFormView::Attach(context);
-    m_controls.Attach(dynamic_cast<CStm32HighMcuDocument*>(GetDocument()), context ? context->instance : 0);
+    m_controls.Attach(*this, context);
 }
 
 void CUartF7View::SetupFromDescription() { m_controls.SetupFromDescription(); }
 
-void CUartF7View::LoadFromConfig()
-{
-    m_controls.LoadFromConfig();
-    UpdateEnables();
-}
+void CUartF7View::LoadFromConfig() { m_controls.LoadFromConfig(*this); }
 
 void CUartF7View::SaveToConfig() { m_controls.SaveToConfig(); }
 
-void CUartF7View::OnBnClickedChkUse()
-{
-    m_controls.AnnounceFromCheck();
-    UpdateEnables();
-}
+void CUartF7View::OnBnClickedChkUse() { m_controls.UseClicked(*this); }
 
 void CUartF7View::UpdateEnables()
 {
     bool on = false;
     if (const PAVIN::CKOVAPavinCheckBox* use = m_controls.UseDescription()) {
-        m_controls.useCheck.EnableWindow(use->Enabled() ? TRUE : FALSE);
-        on = use->Enabled() && m_controls.useCheck.GetCheck() == BST_CHECKED;
+        m_controls.EnableUseCheck(use->Enabled());
+        on = use->Enabled() && m_controls.UseChecked();
     }
     m_controls.EnableValues(on);
 }

@@ -1,6 +1,6 @@
 #include "pages/CUartView.h"
 
-#include "description/CKOVAPavinCheckBox.h"
+#include "pages/ChipDocument.h"
 #include "resources/ResourceIds.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
@@ -24,44 +24,32 @@ void CUartView::DoDataExchange(CDataExchange* exchange)
 void CUartView::OnInitialUpdate()
 {
     CKOVApFormView::OnInitialUpdate();
-    if (!m_firstRunDone)
-        m_controls.InitDeviceIdAndTitle(*this);
-    SetupFromDescription();
-    m_firstRunDone = true;
-    LoadFromConfig();
+    m_controls.InitialUpdate(*this);
 }
 
 void CUartView::Attach(const FormContext* context)
 {
     CKOVApFormView::Attach(context);
-    m_controls.Attach(dynamic_cast<CStm32HighMcuDocument*>(GetDocument()), context ? context->instance : 0);
+    m_controls.Attach(*this, context);
 }
 
 void CUartView::SetupFromDescription() { m_controls.SetupFromDescription(); }
 
-void CUartView::LoadFromConfig()
-{
-    m_controls.LoadFromConfig();
-    UpdateEnables();
-}
+void CUartView::LoadFromConfig() { m_controls.LoadFromConfig(*this); }
 
 void CUartView::SaveToConfig() { m_controls.SaveToConfig(); }
 
-void CUartView::OnBnClickedChkUse()
-{
-    m_controls.AnnounceFromCheck();
-    UpdateEnables();
-}
+void CUartView::OnBnClickedChkUse() { m_controls.UseClicked(*this); }
 
 void CUartView::UpdateEnables()
 {
-    bool on = m_controls.useCheck.GetCheck() == BST_CHECKED;
+    bool on = m_controls.UseChecked();
     // These chips have no USART3 to USART5 driver.
-    const auto* document = dynamic_cast<const CStm32HighMcuDocument*>(GetDocument());
+    const auto* document = ChipDocument(*this);
     const int chip = document ? document->CpuId() : 0;
-    const int channel = m_controls.channel;
+    const int channel = m_controls.Channel();
     if ((chip == 401 || chip == 403 || chip == 411) && channel >= 2 && channel <= 4) {
-        m_controls.useCheck.EnableWindow(FALSE);
+        m_controls.EnableUseCheck(false);
         on = false;
     }
     m_controls.EnableValues(on);

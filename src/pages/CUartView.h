@@ -27,6 +27,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    bool m_firstRunDone = false;
     UartChannelControls m_controls { UartChannelControls::ClockSource::Without };
 };

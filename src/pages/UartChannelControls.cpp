@@ -6,6 +6,8 @@
 #include "description/CKOVAPavinUart.h"
 #include "description/ControlBinding.h"
 #include "description/ValueText.h"
+#include "gui/CKOVApFormView.h"
+#include "pages/ChipDocument.h"
 #include "pages/NumberText.h"
 #include "pages/PageControls.h"
 #include "platform/CString.h"
@@ -40,21 +42,19 @@ std::array<std::int32_t*, 5> NumberFields(CUart& uart)
 
 const PAVIN::CKOVAPavinComboBox* ClockSourceDescription(const PAVIN::CKOVAPavinElement* element)
 {
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(element, "CFG_USARTSEL", "IDC_CMB_USARTSEL");
-    return found ? found->AsComboBox() : nullptr;
+    return PAVIN::FindComboBox(element, "CFG_USARTSEL", "IDC_CMB_USARTSEL");
 }
 
 const PAVIN::CKOVAPavinCheckBox* HardflowDescription(const PAVIN::CKOVAPavinElement* element)
 {
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(element, "CFG_HARDFLOW", "IDC_CHK_HARDFLOW");
-    return found ? found->AsCheckBox() : nullptr;
+    return PAVIN::FindCheckBox(element, "CFG_HARDFLOW", "IDC_CHK_HARDFLOW");
 }
 
 } // namespace
 
 void UartChannelControls::Exchange(CDataExchange* exchange)
 {
-    DDX_Control(exchange, IDC_CHK_USE, useCheck);
+    DDX_Control(exchange, IDC_CHK_USE, m_useCheck);
     DDX_Control(exchange, IDC_ED_INTNO, m_interruptNumber);
     DDX_Control(exchange, IDC_ED_TX_SEM, m_txSemaphore);
     DDX_Control(exchange, IDC_ED_RX_SEM, m_rxSemaphore);
@@ -68,16 +68,25 @@ void UartChannelControls::Exchange(CDataExchange* exchange)
         DDX_Control(exchange, IDC_CMB_USARTSEL, m_clockSource);
 }
 
-void UartChannelControls::Attach(CStm32HighMcuDocument* document, int index)
+void UartChannelControls::Attach(const GUI::CKOVApFormView& page, const FormContext* context)
 {
-    m_document = document;
-    channel = index;
-    if (!document)
+    m_document = ChipDocument(page);
+    m_channel = context ? context->instance : 0;
+    if (!m_document)
         return;
     char key[24];
-    std::snprintf(key, sizeof key, "USART%d", index + 1);
-    if (const PAVIN::CKOVAPavinElement* found = PAVIN::FindChild(document->GetSettings(), key))
+    std::snprintf(key, sizeof key, "USART%d", m_channel + 1);
+    if (const PAVIN::CKOVAPavinElement* found = PAVIN::FindChild(m_document->GetSettings(), key))
         m_element = dynamic_cast<const PAVIN::CKOVAPavinUart*>(found);
+}
+
+void UartChannelControls::InitialUpdate(GUI::CKOVApFormView& page)
+{
+    if (!m_firstRunDone)
+        InitDeviceIdAndTitle(page);
+    page.SetupFromDescription();
+    m_firstRunDone = true;
+    page.LoadFromConfig();
 }
 
 void UartChannelControls::InitDeviceIdAndTitle(CWnd& page)
@@ -86,26 +95,26 @@ void UartChannelControls::InitDeviceIdAndTitle(CWnd& page)
     CString title;
     title.LoadString(IDS_PAGE_USART);
     if (CWnd* group = page.GetDlgItem(IDC_GRP_PAGE))
-        group->SetWindowText((title.Str() + IntToString(channel + 1)).c_str());
+        group->SetWindowText((title.Str() + IntToString(m_channel + 1)).c_str());
 }
 
 CUart* UartChannelControls::Record() const
 {
-    if (!m_document || channel < 0)
+    if (!m_document || m_channel < 0)
         return nullptr;
     auto& uarts = m_document->Configs().uarts;
-    return static_cast<std::size_t>(channel) < uarts.size() ? &uarts[static_cast<std::size_t>(channel)] : nullptr;
+    const auto index = static_cast<std::size_t>(m_channel);
+    return index < uarts.size() ? &uarts[index] : nullptr;
 }
 
 const PAVIN::CKOVAPavinCheckBox* UartChannelControls::UseDescription() const
 {
-    const PAVIN::CKOVAPavinElement* found = PAVIN::FindNestedChild(m_element, "CFG_UART_USE", "IDC_CHK_USE");
-    return found ? found->AsCheckBox() : nullptr;
+    return PAVIN::FindCheckBox(m_element, "CFG_UART_USE", "IDC_CHK_USE");
 }
 
 void UartChannelControls::SetupFromDescription()
 {
-    useCheck.SetCheck(BST_UNCHECKED);
+    m_useCheck.SetCheck(BST_UNCHECKED);
     if (!m_element)
         return; // the template's texts and ranges stay
     if (!m_element->Isrs().empty())
@@ -120,13 +129,11 @@ void UartChannelControls::SetupFromDescription()
         m_deviceId.SetWindowText(deviceId->ValueText().c_str());
     } else {
         CString text;
-        text.Format("DID_USART%d", channel + 1);
+        text.Format("DID_USART%d", m_channel + 1);
         m_deviceId.SetWindowText(text);
     }
     for (std::size_t i = 0; i < m_numberEdits.size(); ++i) {
-        const PAVIN::CKOVAPavinElement* found
-            = PAVIN::FindNestedChild(m_element, kNumbers[i].symbol, kNumbers[i].control);
-        if (const PAVIN::CKOVAPavinSpinBox* spin = found ? found->AsSpinBox() : nullptr)
+        if (const auto* spin = PAVIN::FindSpinBox(m_element, kNumbers[i].symbol, kNumbers[i].control))
             PAVIN::BindSpinBox(&m_numberSpins[i], *spin, &m_numberEdits[i]);
     }
     if (const auto* hardflow = HardflowDescription(m_element))
@@ -137,12 +144,18 @@ void UartChannelControls::SetupFromDescription()
     }
 }
 
-void UartChannelControls::LoadFromConfig()
+void UartChannelControls::LoadFromConfig(GUI::CKOVApFormView& page)
+{
+    ShowRecord();
+    page.UpdateEnables();
+}
+
+void UartChannelControls::ShowRecord()
 {
     CUart* uart = Record();
     if (!uart)
         return;
-    useCheck.SetCheck(uart->use ? BST_CHECKED : BST_UNCHECKED);
+    m_useCheck.SetCheck(uart->use ? BST_CHECKED : BST_UNCHECKED);
     m_deviceId.SetWindowText(uart->deviceId.c_str());
     const auto fields = NumberFields(*uart);
     for (std::size_t i = 0; i < m_numberEdits.size(); ++i) {
@@ -154,7 +167,7 @@ void UartChannelControls::LoadFromConfig()
     if (m_hasClockSource) {
         SelectIfData(m_clockSource, ClockSourceDescription(m_element), uart->usartsel);
     }
-    m_document->RegisterUartObjects(channel, uart->use);
+    m_document->RegisterUartObjects(m_channel, uart->use);
 }
 
 void UartChannelControls::SaveToConfig()
@@ -162,7 +175,7 @@ void UartChannelControls::SaveToConfig()
     CUart* uart = Record();
     if (!uart)
         return;
-    uart->use = useCheck.GetCheck() == BST_CHECKED;
+    uart->use = UseChecked();
     uart->deviceId = TrimmedText(m_deviceId);
     const auto fields = NumberFields(*uart);
     for (std::size_t i = 0; i < m_numberEdits.size(); ++i)
@@ -187,8 +200,11 @@ void UartChannelControls::EnableValues(bool on)
         m_clockSource.EnableWindow(enable);
 }
 
-void UartChannelControls::AnnounceFromCheck()
+void UartChannelControls::EnableUseCheck(bool enable) { m_useCheck.EnableWindow(enable ? TRUE : FALSE); }
+
+void UartChannelControls::UseClicked(GUI::CKOVApFormView& page)
 {
     if (m_document)
-        m_document->RegisterUartObjects(channel, useCheck.GetCheck() == BST_CHECKED);
+        m_document->RegisterUartObjects(m_channel, UseChecked());
+    page.UpdateEnables();
 }

@@ -1,7 +1,11 @@
 #include "description/CKOVAPavinElement.h"
 
 #include "description/CKOVAPavinCategory.h"
+#include "description/CKOVAPavinCheckBox.h"
+#include "description/CKOVAPavinComboBox.h"
 #include "description/CKOVAPavinOther.h"
+#include "description/CKOVAPavinRadioButton.h"
+#include "description/CKOVAPavinSpinBox.h"
 #include "description/XmlText.h"
 
 #include <gtest/gtest.h>
@@ -100,4 +104,45 @@ TEST(CKOVAPavinElement, FindNestedChildIsNullWhenAnyStepIsAbsent)
     }
     EXPECT_EQ(FindNestedChild(nullptr, "CFG_HSE", "IDC_SPIN"), nullptr);
     EXPECT_NE(FindNestedChild(&category, "CFG_HSE", "IDC_SPIN")->AsSpinBox(), nullptr);
+}
+
+TEST(CKOVAPavinElement, EachTypedLookupFindsOnlyItsOwnKind)
+{
+    CKOVAPavinCategory category;
+    category.Parse(ParseXml(R"(<Category name="Clock">
+        <Parameter symbol="CFG_SET">
+            <SpinBox name="SPIN"/><CheckBox name="CHECK"/><RadioButton name="RADIO"/><ComboBox name="COMBO"/>
+            <TextBox name="TEXT"/>
+        </Parameter>
+    </Category>)"),
+        nullptr);
+
+    enum class Kind { SpinBox, CheckBox, RadioButton, ComboBox, Other };
+    struct Case {
+        const char* symbol;
+        const char* control;
+        Kind kind;
+    };
+    const Case cases[] = {
+        { "CFG_SET", "SPIN", Kind::SpinBox },
+        { "CFG_SET", "CHECK", Kind::CheckBox },
+        { "CFG_SET", "RADIO", Kind::RadioButton },
+        { "CFG_SET", "COMBO", Kind::ComboBox },
+        { "CFG_SET", "TEXT", Kind::Other },
+        { "CFG_SET", "NONE", Kind::Other },
+        { "CFG_NONE", "SPIN", Kind::Other },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.symbol) + " " + c.control);
+        const CKOVAPavinElement* nested = FindNestedChild(&category, c.symbol, c.control);
+        const auto expected = [&](Kind kind) { return c.kind == kind ? nested : nullptr; };
+        EXPECT_EQ(FindSpinBox(&category, c.symbol, c.control), expected(Kind::SpinBox));
+        EXPECT_EQ(FindCheckBox(&category, c.symbol, c.control), expected(Kind::CheckBox));
+        EXPECT_EQ(FindRadioButton(&category, c.symbol, c.control), expected(Kind::RadioButton));
+        EXPECT_EQ(FindComboBox(&category, c.symbol, c.control), expected(Kind::ComboBox));
+    }
+    EXPECT_EQ(FindSpinBox(nullptr, "CFG_SET", "SPIN"), nullptr);
+    EXPECT_EQ(FindCheckBox(nullptr, "CFG_SET", "CHECK"), nullptr);
+    EXPECT_EQ(FindRadioButton(nullptr, "CFG_SET", "RADIO"), nullptr);
+    EXPECT_EQ(FindComboBox(nullptr, "CFG_SET", "COMBO"), nullptr);
 }

@@ -6,21 +6,33 @@
 #include "pages/CCoreView.h"
 #include "pages/NumberText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace {
 
-class ClockViewTest : public PageFixture {
+// The clock page of a chip description, created and shown.
+class ClockPageFixture : public PageFixture {
 protected:
-    void SetUp() override
+    void Open(const std::string& description, const std::string& chip)
     {
-        PageFixture::SetUp();
-        Load(BundledChip("STM32F746NG"), "STM32F746NG");
+        Load(description, chip);
         m_page = Create<CClockView>();
         Activate(0);
     }
     HWND Item(int id) { return Control(m_page, id); }
+
+    CClockView* m_page = nullptr;
+};
+
+class ClockViewTest : public ClockPageFixture {
+protected:
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        Open(BundledChip("STM32F746NG"), "STM32F746NG");
+    }
     void TypeTheExample()
     {
         Type(Item(IDC_EDIT_HSE), "25000000");
@@ -34,8 +46,6 @@ protected:
         Pick(Item(IDC_CMB_PPRE1), 2); // 4
         Pick(Item(IDC_CMB_PPRE2), 1); // 2
     }
-
-    CClockView* m_page = nullptr;
 };
 
 } // namespace
@@ -48,6 +58,18 @@ TEST(ClockText, ReadsAndWritesSixtyFourBits)
     EXPECT_EQ(StringToUInt64(""), 0u);
     EXPECT_EQ(UInt64ToString(18446744073709551615u), "18446744073709551615");
     EXPECT_EQ(Int64ToString(-2147483648LL), "-2147483648");
+}
+
+TEST_F(ClockViewTest, TheSheetLiesOverTheMarker)
+{
+    RECT marker;
+    RECT place;
+    CWnd::FromHandle(Item(IDC_SHEET_FRAME))->GetWindowRect(&marker);
+    CWnd::FromHandle(Control(m_page, 0))->GetWindowRect(&place); // the sheet
+    EXPECT_EQ(place.left, marker.left - 7);
+    EXPECT_EQ(place.top, marker.top);
+    EXPECT_EQ(place.right - place.left, marker.right - marker.left);
+    EXPECT_EQ(place.bottom - place.top, marker.bottom - marker.top);
 }
 
 TEST_F(ClockViewTest, TheTwentyFiveMegahertzExampleGivesEveryDerivedFrequency)
@@ -208,7 +230,7 @@ TEST_F(ClockViewTest, APageLeftAfterAStoreKeepsTheStoredFrequencies)
     EXPECT_EQ(Configs().clock.sysclk, 200000000u);
 }
 
-using ClockViewWithoutDescriptionTest = PageFixture;
+using ClockViewWithoutDescriptionTest = ClockPageFixture;
 
 TEST_F(ClockViewWithoutDescriptionTest, TheStoreWritesTheMissingDescriptionDefaults)
 {
@@ -224,4 +246,125 @@ TEST_F(ClockViewWithoutDescriptionTest, TheStoreWritesTheMissingDescriptionDefau
     EXPECT_EQ(clock.sw, 0);
     EXPECT_EQ(clock.pllon, 0);
     EXPECT_EQ(clock.hpre, 0);
+}
+
+namespace {
+
+struct DistinctSetting {
+    const char* name;
+    std::int32_t CClock::*field;
+    std::int32_t value;
+};
+// Each setting of a spin or a combo a value of its own, none of them one that the description chooses at first.
+constexpr DistinctSetting kDistinctSettings[] = {
+    { "HSEBYP", &CClock::hsebyp, 31 },
+    { "PLLM", &CClock::pllm, 7 },
+    { "PLLN", &CClock::plln, 123 },
+    { "PLLP", &CClock::pllp, 6 },
+    { "PLLQ", &CClock::pllq, 9 },
+    { "HPRE", &CClock::hpre, 16 },
+    { "PPRE1", &CClock::ppre1, 8 },
+    { "PPRE2", &CClock::ppre2, 12 },
+    { "VOLTAGE", &CClock::voltage, 21 },
+};
+constexpr std::uint64_t kDistinctHse = 8000000;
+
+// The settings of the buttons, chosen so that each radio button is the checked one of its group once.
+struct ButtonChoice {
+    const char* name;
+    std::int32_t pllsrc;
+    std::int32_t pllon;
+    std::int32_t sw;
+    std::vector<int> checked;
+};
+const ButtonChoice kButtonChoices[] = {
+    { "HSE, PLL on, PLL", 41, 55, 62, { IDC_RD_PLLSRC_HSE, IDC_CHK_PLLON, IDC_RD_SW_PLL } },
+    { "HSI, PLL off, HSE", 40, 0, 61, { IDC_RD_PLLSRC_HSI, IDC_RD_SW_HSE } },
+    { "HSI, PLL on, HSI", 40, 55, 60, { IDC_RD_PLLSRC_HSI, IDC_CHK_PLLON, IDC_RD_SW_HSI } },
+};
+constexpr int kButtons[]
+    = { IDC_RD_PLLSRC_HSI, IDC_RD_PLLSRC_HSE, IDC_CHK_PLLON, IDC_RD_SW_HSI, IDC_RD_SW_HSE, IDC_RD_SW_PLL };
+
+class ClockViewDistinctSettingsTest : public ClockPageFixture {
+protected:
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        Open(PageData("CLOCKCHIP.pavin"), "CLOCKCHIP");
+    }
+    // The page shown again on a clock of the distinct settings and the buttons' choice.
+    void Show(const ButtonChoice& choice)
+    {
+        CClock& clock = Configs().clock;
+        clock.hse = kDistinctHse;
+        for (const DistinctSetting& setting : kDistinctSettings)
+            clock.*setting.field = setting.value;
+        clock.pllsrc = choice.pllsrc;
+        clock.pllon = choice.pllon;
+        clock.sw = choice.sw;
+        Activate(0);
+    }
+};
+
+} // namespace
+
+TEST_F(ClockViewDistinctSettingsTest, EachSettingLoadsIntoItsOwnControl)
+{
+    for (const ButtonChoice& choice : kButtonChoices) {
+        SCOPED_TRACE(choice.name);
+        Show(choice);
+        const struct {
+            int id;
+            const char* text;
+        } edits[] = { { IDC_EDIT_HSE, "8000000" }, { IDC_EDIT_PLLM, "7" }, { IDC_EDIT_PLLN, "123" } };
+        for (const auto& edit : edits) {
+            SCOPED_TRACE(edit.id);
+            EXPECT_EQ(Text(Item(edit.id)), edit.text);
+        }
+        for (int combo : { IDC_CMB_HSEBYP, IDC_CMB_PLLP, IDC_CMB_PLLQ, IDC_CMB_HPRE, IDC_CMB_PPRE1, IDC_CMB_PPRE2,
+                 IDC_CMB_VOLTAGE }) {
+            SCOPED_TRACE(combo);
+            EXPECT_EQ(Selection(Item(combo)), 1) << "the item of the setting's value, the second";
+        }
+        for (int button : kButtons) {
+            SCOPED_TRACE(button);
+            const bool chosen = std::find(choice.checked.begin(), choice.checked.end(), button) != choice.checked.end();
+            EXPECT_EQ(Checked(Item(button)), chosen);
+        }
+    }
+}
+
+TEST_F(ClockViewDistinctSettingsTest, EachSettingStoresIntoItsOwnField)
+{
+    for (const ButtonChoice& choice : kButtonChoices) {
+        SCOPED_TRACE(choice.name);
+        Show(choice);
+        Configs().clock = CClock();
+        m_page->SaveToConfig();
+        const CClock& clock = Configs().clock;
+        EXPECT_EQ(clock.hse, kDistinctHse);
+        for (const DistinctSetting& setting : kDistinctSettings) {
+            SCOPED_TRACE(setting.name);
+            EXPECT_EQ(clock.*setting.field, setting.value);
+        }
+        EXPECT_EQ(clock.pllsrc, choice.pllsrc);
+        EXPECT_EQ(clock.pllon, choice.pllon);
+        EXPECT_EQ(clock.sw, choice.sw);
+    }
+}
+
+TEST_F(ClockViewWithoutDescriptionTest, ALoadUnchecksTheRadiosButKeepsThePllOnCheck)
+{
+    Open(PageData("PAGECHIP.pavin"), "PAGECHIP");
+    const HWND pllOn = Item(IDC_CHK_PLLON);
+    Click(pllOn);
+    const bool pllOnChecked = Checked(pllOn);
+    for (int radio : { IDC_RD_PLLSRC_HSE, IDC_RD_SW_PLL })
+        Click(Item(radio));
+    Activate(0);
+    EXPECT_EQ(Checked(pllOn), pllOnChecked);
+    for (int radio : { IDC_RD_PLLSRC_HSI, IDC_RD_PLLSRC_HSE, IDC_RD_SW_HSI, IDC_RD_SW_PLL, IDC_RD_SW_HSE }) {
+        SCOPED_TRACE(radio);
+        EXPECT_FALSE(Checked(Item(radio)));
+    }
 }
