@@ -5,5 +5,5 @@
 
 CStm32HighMcuDocument* ChipDocument(const GUI::CKOVApFormView& view)
 {
-    return dynamic_cast<CStm32HighMcuDocument*>(view.GetDocument());
+    return ChipDocument(view.GetDocument());
 }
