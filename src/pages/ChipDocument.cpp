@@ -3,7 +3,4 @@
 #include "gui/CKOVApFormView.h"
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
-CStm32HighMcuDocument* ChipDocument(const GUI::CKOVApFormView& view)
-{
-    return ChipDocument(view.GetDocument());
-}
+CStm32HighMcuDocument* ChipDocument(const GUI::CKOVApFormView& view) { return ChipDocument(view.GetDocument()); }
