@@ -25,10 +25,11 @@ constexpr std::int32_t kValueInteger = 0;
 constexpr std::int32_t kValueText = 1;
 constexpr std::int32_t kOperationQuery = 0;
 
-// A message of a failed document call, kept where no destructor is needed.
+// A message of a failed document call, kept where no destructor is needed. The message is written only on a
+// failure: clearing it for every call was a tenth of a parameter query's time.
 struct Failure {
     bool failed = false;
-    char message[256] = {};
+    char message[256];
 
     void Set(const char* text)
     {
