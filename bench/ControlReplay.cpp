@@ -199,3 +199,32 @@ void ControlReplay::Apply() const
             control.copy->EnableWindow(control.enabled ? TRUE : FALSE);
     }
 }
+
+void ControlReplay::Read() const
+{
+    for (const Control& control : m_controls) {
+        HWND copy = control.copy->GetSafeHwnd();
+        switch (control.kind) {
+        case Kind::Edit:
+        case Kind::Static:
+            TextOf(copy);
+            break;
+        case Kind::Check:
+            SendMessage(copy, BM_GETCHECK);
+            break;
+        case Kind::Combo:
+            if (const LRESULT selection = SendMessage(copy, CB_GETCURSEL); selection >= 0)
+                ComboItem(copy, selection);
+            break;
+        case Kind::Spin:
+            SendMessage(copy, UDM_GETPOS32);
+            break;
+        case Kind::List:
+            for (int row = 0, rows = static_cast<int>(SendMessage(copy, LVM_GETITEMCOUNT)); row < rows; ++row) {
+                for (std::size_t column = 0; column < control.headings.size(); ++column)
+                    ListCell(copy, row, static_cast<int>(column));
+            }
+            break;
+        }
+    }
+}

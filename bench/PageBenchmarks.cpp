@@ -6,6 +6,7 @@
 #include "platform/CEdit.h"
 
 #include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -27,6 +28,9 @@ constexpr PageKind kPages[] = {
 constexpr int kMEdit = 1026;
 // The texts the live computation writes: PLL48CK, SYSCLK, HCLK, PCLK1 and PCLK2.
 constexpr int kFrequencyTexts[] = { 1012, 1011, 1022, 1035, 1025 };
+// The controls it reads: the HSE, M and N edits, the P, Q, AHB, APB1 and APB2 combos, the PLL source's and the
+// system clock switch's radio buttons.
+constexpr int kClockInputs[] = { 1032, 1026, 1023, 1030, 1014, 1016, 1015, 1013, 1020, 1021, 1017, 1018, 1019 };
 // The M edit's texts of the keystroke figure, in turn, so that every keystroke changes the frequencies.
 const char* const kMTexts[] = { "24", "25" };
 
@@ -156,20 +160,31 @@ void AddPageBenchmarks(BenchSuite& suite)
         SetFocus(nullptr);
         Quiet(state, host, boxes);
     });
-    // The edit's new text and the five frequency texts, set on copies of those controls.
-    suite.registry.Add(name + "/floor", [&host](benchmark::State& state) {
+    // The computation's inputs read from copies of their controls and the HSI's range from the description, then
+    // the edit's new text and the five frequency texts set on copies of those controls.
+    const CStm32HighMcuSettings& description = suite.documents.at(kChip)->Document().Settings();
+    suite.registry.Add(name + "/floor", [&host, &description](benchmark::State& state) {
         const int page = StartOnPage(state, host, "CClockView");
         HWND edit = page < 0 ? nullptr : MEdit(state, host, page);
         if (!edit)
             return;
         SendMessage(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kMTexts[0]));
-        std::vector<int> ids(std::begin(kFrequencyTexts), std::end(kFrequencyTexts));
-        ids.push_back(kMEdit);
-        ControlReplay replay(PageWindow(host, page), ids);
-        if (!Require(state, replay.Count() == ids.size(), "the clock page lacks one of its frequency texts"))
+        const std::vector<int> inputIds(std::begin(kClockInputs), std::end(kClockInputs));
+        ControlReplay inputs(PageWindow(host, page), inputIds);
+        std::vector<int> outputIds(std::begin(kFrequencyTexts), std::end(kFrequencyTexts));
+        outputIds.push_back(kMEdit);
+        ControlReplay outputs(PageWindow(host, page), outputIds);
+        if (!Require(state, inputs.Count() == inputIds.size() && outputs.Count() == outputIds.size(),
+                "the clock page lacks one of the computation's controls"))
             return;
-        for (auto _ : state)
-            replay.Apply();
+        inputs.Apply();
+        for (auto _ : state) {
+            std::int32_t lower = 0;
+            std::int32_t upper = 0;
+            benchmark::DoNotOptimize(description.GetClockRange("CFG_STM32F_CLOCK_HSI", lower, upper));
+            inputs.Read();
+            outputs.Apply();
+        }
     });
     suite.registry.AddFigure(name, name + "/floor");
 }

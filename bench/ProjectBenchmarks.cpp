@@ -1,8 +1,13 @@
-// Saving and opening a project with every device used, against writing and parsing the same XML alone.
+// Saving and opening a project with every device used, against writing and parsing the same XML alone: the
+// written XML kept as safe as the save keeps it.
 #include "BenchSuite.h"
+
+#include "util/FileContents.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
+
+#include <sstream>
 
 namespace {
 
@@ -29,7 +34,8 @@ void AddProjectBenchmarks(BenchSuite& suite)
                     break;
             }
         });
-        // The same file read, its CPU part added and written, with the writer's settings.
+        // The same file read, its CPU part added and written with the writer's settings, through the replacement
+        // that the save writes through: a new file beside it, flushed, renamed over it, the directory flushed.
         suite.registry.Add("save/" + chip + "/floor", [project, saved](benchmark::State& state) {
             boost::property_tree::ptree full;
             xml::read_xml(project, full, xml::no_comments | xml::trim_whitespace);
@@ -42,7 +48,11 @@ void AddProjectBenchmarks(BenchSuite& suite)
                 boost::property_tree::ptree tree;
                 xml::read_xml(saved, tree, xml::no_comments | xml::trim_whitespace);
                 tree.get_child("Tq6Project").add_child("CPU", cpu);
-                xml::write_xml(saved, tree, std::locale(), settings);
+                std::ostringstream text;
+                xml::write_xml(text, tree, settings);
+                if (!Require(
+                        state, static_cast<bool>(ReplaceFileContents(saved, text.str())), "the floor's write failed"))
+                    break;
             }
         });
         suite.registry.AddFigure("save/" + chip, "save/" + chip + "/floor");
