@@ -84,11 +84,27 @@ ControlReplay::ControlReplay(HWND window, const std::vector<int>& only)
 {
     m_parent.Create(nullptr, "floor", 0, RECT { 0, 0, 640, 480 }, nullptr, 0);
     Read(window, only);
-    for (Control& control : m_controls)
-        Copy(control);
+    MakeCopies();
 }
 
 ControlReplay::~ControlReplay() { m_parent.DestroyWindow(); }
+
+void ControlReplay::DestroyCopies()
+{
+    for (Control& control : m_controls) {
+        if (control.copy)
+            control.copy->DestroyWindow();
+        control.copy = nullptr;
+    }
+}
+
+void ControlReplay::MakeCopies()
+{
+    for (Control& control : m_controls) {
+        if (!control.copy)
+            Copy(control);
+    }
+}
 
 void ControlReplay::Read(HWND window, const std::vector<int>& only)
 {

@@ -34,20 +34,11 @@ constexpr int kClockInputs[] = { 1032, 1026, 1023, 1030, 1014, 1016, 1015, 1013,
 // The M edit's texts of the keystroke figure, in turn, so that every keystroke changes the frequencies.
 const char* const kMTexts[] = { "24", "25" };
 
-HWND PageWindow(PluginHost& host, int page)
-{
-    char title[256] = {};
-    PageInfo info { nullptr, title, 0, 0, 0 };
-    return host.Table().onHostMessage(RequestPageInfo, page, &info) ? info.window : nullptr;
-}
-
 // The index of the first page whose view is of the class; -1 when none is.
 int FindPage(PluginHost& host, const std::string& viewClass)
 {
-    int count = 0;
-    host.Table().onHostMessage(RequestPageCount, 0, &count);
-    for (int page = 0; page < count; ++page) {
-        CWnd* view = CWnd::FromHandle(PageWindow(host, page));
+    for (int page = 0, count = host.PageCount(); page < count; ++page) {
+        CWnd* view = CWnd::FromHandle(host.PageWindow(page));
         if (view && viewClass == view->GetRuntimeClass()->m_lpszClassName)
             return page;
     }
@@ -92,7 +83,7 @@ int StartOnPage(benchmark::State& state, PluginHost& host, const char* view)
 // The M edit of the clock page, usable as a person would use it; null with the benchmark skipped.
 HWND MEdit(benchmark::State& state, PluginHost& host, int page)
 {
-    HWND edit = FindControl(PageWindow(host, page), kMEdit);
+    HWND edit = FindControl(host.PageWindow(page), kMEdit);
     const bool usable = edit && (GetWindowStyle(edit) & (WS_DISABLED | WS_VISIBLE)) == WS_VISIBLE;
     return Require(state, usable, "the clock page's M edit cannot be used") ? edit : nullptr;
 }
@@ -129,7 +120,7 @@ void AddPageBenchmarks(BenchSuite& suite)
             const int page = StartOnPage(state, host, kind.view);
             if (page < 0)
                 return;
-            ControlReplay replay(PageWindow(host, page));
+            ControlReplay replay(host.PageWindow(page));
             state.counters["controls"] = static_cast<double>(replay.Count());
             for (auto _ : state)
                 replay.Apply();
@@ -144,7 +135,7 @@ void AddPageBenchmarks(BenchSuite& suite)
         HWND edit = page < 0 ? nullptr : MEdit(state, host, page);
         if (!edit)
             return;
-        HWND sysclk = FindControl(PageWindow(host, page), kFrequencyTexts[1]);
+        HWND sysclk = FindControl(host.PageWindow(page), kFrequencyTexts[1]);
         SetFocus(edit);
         SendMessage(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kMTexts[1]));
         const std::string first = TextOf(sysclk);
@@ -170,10 +161,10 @@ void AddPageBenchmarks(BenchSuite& suite)
             return;
         SendMessage(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kMTexts[0]));
         const std::vector<int> inputIds(std::begin(kClockInputs), std::end(kClockInputs));
-        ControlReplay inputs(PageWindow(host, page), inputIds);
+        ControlReplay inputs(host.PageWindow(page), inputIds);
         std::vector<int> outputIds(std::begin(kFrequencyTexts), std::end(kFrequencyTexts));
         outputIds.push_back(kMEdit);
-        ControlReplay outputs(PageWindow(host, page), outputIds);
+        ControlReplay outputs(host.PageWindow(page), outputIds);
         if (!Require(state, inputs.Count() == inputIds.size() && outputs.Count() == outputIds.size(),
                 "the clock page lacks one of the computation's controls"))
             return;

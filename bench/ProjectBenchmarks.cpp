@@ -1,6 +1,7 @@
-// Saving and opening a project with every device used, against writing and parsing the same XML alone: the
-// written XML kept as safe as the save keeps it.
+// Saving and opening a project with every device used, against writing and parsing the same XML alone (the
+// written XML kept as safe as the save keeps it, the opened project's pages made as copies of their controls).
 #include "BenchSuite.h"
+#include "PageCopies.h"
 
 #include "util/FileContents.h"
 
@@ -68,11 +69,19 @@ void AddProjectBenchmarks(BenchSuite& suite)
                     break;
             }
         });
+        // Opening destroys the pages and makes them anew for the project, as the floor's copies are.
         const BenchDocument& document = *suite.documents.at(chip);
-        suite.registry.Add("open/" + chip + "/floor", [&document, project](benchmark::State& state) {
+        suite.registry.Add("open/" + chip + "/floor", [&host, &document, chip, project](benchmark::State& state) {
+            if (!StartWithProject(state, host, chip, project))
+                return;
+            PageCopies pages(host);
+            host.Finish();
+            state.counters["controls"] = static_cast<double>(pages.Count());
             for (auto _ : state) {
+                pages.Destroy();
                 ParseDescriptionFiles(document);
                 ParseWithPropertyTree(project);
+                pages.Make();
             }
         });
         suite.registry.AddFigure("open/" + chip, "open/" + chip + "/floor");
