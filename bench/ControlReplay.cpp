@@ -84,11 +84,27 @@ ControlReplay::ControlReplay(HWND window, const std::vector<int>& only)
 {
     m_parent.Create(nullptr, "floor", 0, RECT { 0, 0, 640, 480 }, nullptr, 0);
     Read(window, only);
-    for (Control& control : m_controls)
-        Copy(control);
+    MakeCopies();
 }
 
 ControlReplay::~ControlReplay() { m_parent.DestroyWindow(); }
+
+void ControlReplay::DestroyCopies()
+{
+    for (Control& control : m_controls) {
+        if (control.copy)
+            control.copy->DestroyWindow();
+        control.copy = nullptr;
+    }
+}
+
+void ControlReplay::MakeCopies()
+{
+    for (Control& control : m_controls) {
+        if (!control.copy)
+            Copy(control);
+    }
+}
 
 void ControlReplay::Read(HWND window, const std::vector<int>& only)
 {
@@ -197,5 +213,34 @@ void ControlReplay::Apply() const
         }
         if (control.kind != Kind::Static)
             control.copy->EnableWindow(control.enabled ? TRUE : FALSE);
+    }
+}
+
+void ControlReplay::Read() const
+{
+    for (const Control& control : m_controls) {
+        HWND copy = control.copy->GetSafeHwnd();
+        switch (control.kind) {
+        case Kind::Edit:
+        case Kind::Static:
+            TextOf(copy);
+            break;
+        case Kind::Check:
+            SendMessage(copy, BM_GETCHECK);
+            break;
+        case Kind::Combo:
+            if (const LRESULT selection = SendMessage(copy, CB_GETCURSEL); selection >= 0)
+                ComboItem(copy, selection);
+            break;
+        case Kind::Spin:
+            SendMessage(copy, UDM_GETPOS32);
+            break;
+        case Kind::List:
+            for (int row = 0, rows = static_cast<int>(SendMessage(copy, LVM_GETITEMCOUNT)); row < rows; ++row) {
+                for (std::size_t column = 0; column < control.headings.size(); ++column)
+                    ListCell(copy, row, static_cast<int>(column));
+            }
+            break;
+        }
     }
 }

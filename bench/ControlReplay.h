@@ -23,6 +23,14 @@ public:
 
     // Sets the state read onto the copies.
     void Apply() const;
+    // Destroys the copies; MakeCopies makes them anew, with nothing set, as a page makes its controls. With Apply
+    // after it, MakeCopies is the least that making the page's controls and giving them their state could cost.
+    void DestroyCopies();
+    void MakeCopies();
+    // Reads the copies as a page reads its controls' state: the texts of the edits and statics, the text of each
+    // combo's selected item, the checks, the spins' positions and the lists' rows; the floor of a computation's
+    // reading of its inputs.
+    void Read() const;
     // The number of controls read.
     std::size_t Count() const { return m_controls.size(); }
 

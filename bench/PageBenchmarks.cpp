@@ -7,6 +7,7 @@
 #include "resources/ResourceIds.h"
 
 #include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -27,23 +28,18 @@ constexpr PageKind kPages[] = {
 
 // The texts the live computation writes: PLL48CK, SYSCLK, HCLK, PCLK1 and PCLK2.
 constexpr int kFrequencyTexts[] = { IDC_ST_PLL48CK, IDC_ST_SYSCLK, IDC_ST_HCLK, IDC_ST_PCLK1, IDC_ST_PCLK2 };
+// The controls it reads: the HSE, M and N edits, the P, Q, AHB, APB1 and APB2 combos, the PLL source's and the
+// system clock switch's radio buttons.
+constexpr int kClockInputs[] = { IDC_EDIT_HSE, IDC_EDIT_PLLM, IDC_EDIT_PLLN, IDC_CMB_PLLP, IDC_CMB_PLLQ, IDC_CMB_HPRE,
+    IDC_CMB_PPRE1, IDC_CMB_PPRE2, IDC_RD_PLLSRC_HSI, IDC_RD_PLLSRC_HSE, IDC_RD_SW_HSI, IDC_RD_SW_PLL, IDC_RD_SW_HSE };
 // The M edit's texts of the keystroke figure, in turn, so that every keystroke changes the frequencies.
 const char* const kMTexts[] = { "24", "25" };
-
-HWND PageWindow(PluginHost& host, int page)
-{
-    char title[256] = {};
-    PageInfo info { nullptr, title, 0, 0, 0 };
-    return host.Table().onHostMessage(RequestPageInfo, page, &info) ? info.window : nullptr;
-}
 
 // The index of the first page whose view is of the class; -1 when none is.
 int FindPage(PluginHost& host, const std::string& viewClass)
 {
-    int count = 0;
-    host.Table().onHostMessage(RequestPageCount, 0, &count);
-    for (int page = 0; page < count; ++page) {
-        CWnd* view = CWnd::FromHandle(PageWindow(host, page));
+    for (int page = 0, count = host.PageCount(); page < count; ++page) {
+        CWnd* view = CWnd::FromHandle(host.PageWindow(page));
         if (view && viewClass == view->GetRuntimeClass()->m_lpszClassName)
             return page;
     }
@@ -88,7 +84,7 @@ int StartOnPage(benchmark::State& state, PluginHost& host, const char* view)
 // The M edit of the clock page, usable as a person would use it; null with the benchmark skipped.
 HWND MEdit(benchmark::State& state, PluginHost& host, int page)
 {
-    HWND edit = FindControl(PageWindow(host, page), IDC_EDIT_PLLM);
+    HWND edit = FindControl(host.PageWindow(page), IDC_EDIT_PLLM);
     const bool usable = edit && (GetWindowStyle(edit) & (WS_DISABLED | WS_VISIBLE)) == WS_VISIBLE;
     return Require(state, usable, "the clock page's M edit cannot be used") ? edit : nullptr;
 }
@@ -125,7 +121,7 @@ void AddPageBenchmarks(BenchSuite& suite)
             const int page = StartOnPage(state, host, kind.view);
             if (page < 0)
                 return;
-            ControlReplay replay(PageWindow(host, page));
+            ControlReplay replay(host.PageWindow(page));
             state.counters["controls"] = static_cast<double>(replay.Count());
             for (auto _ : state)
                 replay.Apply();
@@ -140,7 +136,7 @@ void AddPageBenchmarks(BenchSuite& suite)
         HWND edit = page < 0 ? nullptr : MEdit(state, host, page);
         if (!edit)
             return;
-        HWND sysclk = FindControl(PageWindow(host, page), kFrequencyTexts[1]);
+        HWND sysclk = FindControl(host.PageWindow(page), kFrequencyTexts[1]);
         SetFocus(edit);
         SendMessage(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kMTexts[1]));
         const std::string first = TextOf(sysclk);
@@ -156,20 +152,31 @@ void AddPageBenchmarks(BenchSuite& suite)
         SetFocus(nullptr);
         Quiet(state, host, boxes);
     });
-    // The edit's new text and the five frequency texts, set on copies of those controls.
-    suite.registry.Add(name + "/floor", [&host](benchmark::State& state) {
+    // The computation's inputs read from copies of their controls and the HSI's range from the description, then
+    // the edit's new text and the five frequency texts set on copies of those controls.
+    const CStm32HighMcuSettings& description = suite.documents.at(kChip)->Document().Settings();
+    suite.registry.Add(name + "/floor", [&host, &description](benchmark::State& state) {
         const int page = StartOnPage(state, host, "CClockView");
         HWND edit = page < 0 ? nullptr : MEdit(state, host, page);
         if (!edit)
             return;
         SendMessage(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kMTexts[0]));
-        std::vector<int> ids(std::begin(kFrequencyTexts), std::end(kFrequencyTexts));
-        ids.push_back(IDC_EDIT_PLLM);
-        ControlReplay replay(PageWindow(host, page), ids);
-        if (!Require(state, replay.Count() == ids.size(), "the clock page lacks one of its frequency texts"))
+        const std::vector<int> inputIds(std::begin(kClockInputs), std::end(kClockInputs));
+        ControlReplay inputs(host.PageWindow(page), inputIds);
+        std::vector<int> outputIds(std::begin(kFrequencyTexts), std::end(kFrequencyTexts));
+        outputIds.push_back(IDC_EDIT_PLLM);
+        ControlReplay outputs(host.PageWindow(page), outputIds);
+        if (!Require(state, inputs.Count() == inputIds.size() && outputs.Count() == outputIds.size(),
+                "the clock page lacks one of the computation's controls"))
             return;
-        for (auto _ : state)
-            replay.Apply();
+        inputs.Apply();
+        for (auto _ : state) {
+            std::int32_t lower = 0;
+            std::int32_t upper = 0;
+            benchmark::DoNotOptimize(description.GetClockRange("CFG_STM32F_CLOCK_HSI", lower, upper));
+            inputs.Read();
+            outputs.Apply();
+        }
     });
     suite.registry.AddFigure(name, name + "/floor");
 }

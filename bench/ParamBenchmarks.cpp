@@ -1,7 +1,10 @@
 // One parameter query: from Lua through KOVAGetParamInteger, against a bare Lua-to-C call that returns a
-// constant; and through request 0x800C, against a bare call through a function pointer.
+// constant; and through request 0x800C, against a call through a function pointer that looks the name up
+// as the document does, with one probe of the directory of every provider's names, and answers a constant.
 #include "BareLuaState.h"
 #include "BenchSuite.h"
+
+#include "stm32f7/document/ParamProvider.h"
 
 #include <cstdint>
 
@@ -26,10 +29,12 @@ std::string LoopChunk(const Query& query)
         + std::to_string(query.index) + ") end";
 }
 
-// What the host's side of request 0x800C costs at the least: a call through a pointer that answers.
-__attribute__((noinline)) int ConstantEntry(unsigned int, int, void* data)
+// What request 0x800C costs at the least: a call through a pointer that finds the name's provider and answers.
+__attribute__((noinline)) int LookupEntry(unsigned int, int, void* data)
 {
     auto* query = static_cast<ParamQuery*>(data);
+    if (ParamProviderDirectory().Find(query->name).empty())
+        return 0;
     *reinterpret_cast<std::int32_t*>(query->value) = 1;
     return 1;
 }
@@ -45,8 +50,8 @@ void AddParamBenchmarks(BenchSuite& suite)
             name,
             [&document, query](benchmark::State& state) {
                 std::int32_t value = 0;
-                const int answered = document.Document().GetParam(
-                    query.name, 0, query.index, 0, reinterpret_cast<ParamWord>(&value), nullptr);
+                const int answered = document.Document().GetParam(query.name, ParamValueInteger, query.index,
+                    ParamOperationQuery, reinterpret_cast<ParamWord>(&value), nullptr);
                 if (!Require(state, answered == 1, std::string(query.name) + " is not answered"))
                     return;
                 BareLuaState lua;
@@ -87,16 +92,20 @@ void AddParamBenchmarks(BenchSuite& suite)
                 benchmark::DoNotOptimize(value);
             }
         });
-        suite.registry.AddFigure(name, "param_request/floor");
+        // The same name looked up, in the same directory.
+        suite.registry.Add(name + "/floor", [query](benchmark::State& state) {
+            int (*volatile entry)(unsigned int, int, void*) = LookupEntry;
+            std::int32_t value = 0;
+            ParamQuery request { query.name, ParamValueInteger, query.index, ParamOperationQuery,
+                reinterpret_cast<ParamWord>(&value), nullptr };
+            if (!Require(state, entry(RequestGetParam, kParamRequestIndex, &request) == 1,
+                    std::string(query.name) + " is not found"))
+                return;
+            for (auto _ : state) {
+                benchmark::DoNotOptimize(entry(RequestGetParam, kParamRequestIndex, &request));
+                benchmark::DoNotOptimize(value);
+            }
+        });
+        suite.registry.AddFigure(name, name + "/floor");
     }
-    suite.registry.Add("param_request/floor", [](benchmark::State& state) {
-        int (*volatile entry)(unsigned int, int, void*) = ConstantEntry;
-        std::int32_t value = 0;
-        ParamQuery request { kQueries[0].name, ParamValueInteger, 0, ParamOperationQuery,
-            reinterpret_cast<ParamWord>(&value), nullptr };
-        for (auto _ : state) {
-            benchmark::DoNotOptimize(entry(RequestGetParam, kParamRequestIndex, &request));
-            benchmark::DoNotOptimize(value);
-        }
-    });
 }

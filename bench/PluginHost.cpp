@@ -53,3 +53,17 @@ void PluginHost::Finish()
         m_plugin.finishPlugin();
     m_started = false;
 }
+
+int PluginHost::PageCount()
+{
+    int count = 0;
+    m_table->onHostMessage(RequestPageCount, 0, &count);
+    return count;
+}
+
+HWND PluginHost::PageWindow(int page)
+{
+    char title[256] = {};
+    PageInfo info { nullptr, title, 0, 0, 0 };
+    return m_table->onHostMessage(RequestPageInfo, page, &info) ? info.window : nullptr;
+}

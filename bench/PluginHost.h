@@ -32,6 +32,9 @@ public:
     void Finish();
 
     PluginApiTable& Table() { return *m_table; }
+    // The plug-in's pages, as request 0x8103 counts them, and the window of one (null when there is none).
+    int PageCount();
+    HWND PageWindow(int page);
     const std::string& Directory() const { return m_directory; }
     std::string PluginFile() const { return m_directory + "/stm32f7.plugin.xml"; }
     std::string ConfigDirectory() const { return m_directory + "/cfg"; }

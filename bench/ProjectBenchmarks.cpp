@@ -1,8 +1,14 @@
-// Saving and opening a project with every device used, against writing and parsing the same XML alone.
+// Saving and opening a project with every device used, against writing and parsing the same XML alone (the
+// written XML kept as safe as the save keeps it, the opened project's pages made as copies of their controls).
 #include "BenchSuite.h"
+#include "PageCopies.h"
+
+#include "util/FileContents.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
+
+#include <sstream>
 
 namespace {
 
@@ -29,7 +35,8 @@ void AddProjectBenchmarks(BenchSuite& suite)
                     break;
             }
         });
-        // The same file read, its CPU part added and written, with the writer's settings.
+        // The same file read, its CPU part added and written with the writer's settings, through the replacement
+        // that the save writes through: a new file beside it, flushed, renamed over it, the directory flushed.
         suite.registry.Add("save/" + chip + "/floor", [project, saved](benchmark::State& state) {
             boost::property_tree::ptree full;
             xml::read_xml(project, full, xml::no_comments | xml::trim_whitespace);
@@ -42,7 +49,11 @@ void AddProjectBenchmarks(BenchSuite& suite)
                 boost::property_tree::ptree tree;
                 xml::read_xml(saved, tree, xml::no_comments | xml::trim_whitespace);
                 tree.get_child("Tq6Project").add_child("CPU", cpu);
-                xml::write_xml(saved, tree, std::locale(), settings);
+                std::ostringstream text;
+                xml::write_xml(text, tree, settings);
+                if (!Require(
+                        state, static_cast<bool>(ReplaceFileContents(saved, text.str())), "the floor's write failed"))
+                    break;
             }
         });
         suite.registry.AddFigure("save/" + chip, "save/" + chip + "/floor");
@@ -58,11 +69,19 @@ void AddProjectBenchmarks(BenchSuite& suite)
                     break;
             }
         });
+        // Opening destroys the pages and makes them anew for the project, as the floor's copies are.
         const BenchDocument& document = *suite.documents.at(chip);
-        suite.registry.Add("open/" + chip + "/floor", [&document, project](benchmark::State& state) {
+        suite.registry.Add("open/" + chip + "/floor", [&host, &document, chip, project](benchmark::State& state) {
+            if (!StartWithProject(state, host, chip, project))
+                return;
+            PageCopies pages(host);
+            host.Finish();
+            state.counters["controls"] = static_cast<double>(pages.Count());
             for (auto _ : state) {
+                pages.Destroy();
                 ParseDescriptionFiles(document);
                 ParseWithPropertyTree(project);
+                pages.Make();
             }
         });
         suite.registry.AddFigure("open/" + chip, "open/" + chip + "/floor");

@@ -1,5 +1,7 @@
-// Start-up and a new project, against parsing the same files with the same XML libraries and nothing else.
+// Start-up and a new project, against parsing the same files with the same XML libraries and making the same
+// pages' controls with the state a new project gives them, and nothing else.
 #include "BenchSuite.h"
+#include "PageCopies.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -54,11 +56,21 @@ void AddStartupBenchmarks(BenchSuite& suite)
         const BenchDocument& document = *suite.documents.at(chip);
         const std::string pluginFile = host.PluginFile();
         const std::string chipFile = host.ConfigDirectory() + "/STM32F7/STM32F7Chips.xml";
-        suite.registry.Add(name + "/floor", [&document, pluginFile, chipFile](benchmark::State& state) {
+        // A new project makes every page with its controls and loads them, as the floor's copies are made.
+        suite.registry.Add(name + "/floor", [&host, &document, chip, pluginFile, chipFile](benchmark::State& state) {
+            if (!StartWithProject(state, host, chip, std::string()))
+                return;
+            PageCopies pages(host);
+            host.Finish();
+            state.counters["controls"] = static_cast<double>(pages.Count());
             for (auto _ : state) {
+                state.PauseTiming(); // as finishing the plug-in is not in the figure
+                pages.Destroy();
+                state.ResumeTiming();
                 ParseTinyXml(pluginFile);
                 ParseTinyXml(chipFile);
                 ParseDescriptionFiles(document);
+                pages.Make();
             }
         });
         suite.registry.AddFigure(name, name + "/floor");

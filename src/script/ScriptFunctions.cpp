@@ -24,10 +24,11 @@ constexpr std::size_t kParamBufferSize = 256;
 std::string s_outputFile;
 char s_paramBuffer[kParamBufferSize];
 
-// A message of a failed call, kept where no destructor is needed: room for a path and the system's reason.
+// A message of a failed call, kept where no destructor is needed: room for a path and the system's reason. It is
+// written only on a failure: clearing it for every call was a tenth of a parameter query's time.
 struct Failure {
     bool failed = false;
-    char message[4352] = {};
+    char message[4352];
 
     void Set(const char* text)
     {

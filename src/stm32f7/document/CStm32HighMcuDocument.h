@@ -11,10 +11,13 @@
 #include "stm32f7/document/DocumentHost.h"
 #include "stm32f7/model/CStm32HighMcuConfigs.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+class ParamAnswer;
 
 class CStm32HighMcuDocument final : public CKOVApDocument {
 public:
@@ -48,27 +51,20 @@ public:
     // "CFG_PERIPH" and "CFG_CPU_ZORB4" are answered here; any other name goes to the host.
     int PeriphRequest(PeriphQuery* query) override;
 
-    // The providers: each answers the names of its device group and returns true when it has.
-    // A name is answered only in the form asked for: an integer or a text into the place of a
-    // query (operation 0), a text only when the query asks for one (value type 1).
-    virtual bool GetCoreParam(
-        const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value);
-    virtual bool GetClockParam(
-        const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value);
-    virtual bool GetGpioParam(
-        const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value);
-    virtual bool GetUartParam(
-        const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value);
-    virtual bool GetFsmcParam(
-        const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value);
-    virtual bool GetEtherParam(
-        const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value);
-    virtual bool GetDspLogParam(
-        const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value);
-    virtual bool GetCrypParam(
-        const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value);
-    virtual bool GetVersionParam(
-        const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value);
+    // The providers: each answers from the row of its table that a query's name was found in (a query
+    // looks its name up once, in the directory of every provider's names, ParamInterface.cpp) and returns
+    // true when it has answered, false when the row leaves the name unanswered. A name is answered only
+    // in the form asked for: an integer or a text into the place of a query (operation 0), a text only
+    // when the query asks for one (value type 1).
+    virtual bool GetCoreParam(std::size_t row, std::int32_t index, const ParamAnswer& answer);
+    virtual bool GetClockParam(std::size_t row, std::int32_t index, const ParamAnswer& answer);
+    virtual bool GetGpioParam(std::size_t row, std::int32_t index, const ParamAnswer& answer);
+    virtual bool GetUartParam(std::size_t row, std::int32_t index, const ParamAnswer& answer);
+    virtual bool GetFsmcParam(std::size_t row, std::int32_t index, const ParamAnswer& answer);
+    virtual bool GetEtherParam(std::size_t row, std::int32_t index, const ParamAnswer& answer);
+    virtual bool GetDspLogParam(std::size_t row, std::int32_t index, const ParamAnswer& answer);
+    virtual bool GetCrypParam(std::size_t row, std::int32_t index, const ParamAnswer& answer);
+    virtual bool GetVersionParam(std::size_t row, std::int32_t index, const ParamAnswer& answer);
     // "CFG_PERIPH": a count query for the key, or the "ether" and "cryp" switches; 0 when not answered.
     virtual int HandlePeriphControl(const PeriphQuery& query, const char* key);
     // "CFG_CPU_ZORB4": "HASH_MPF" resizes the HASH memory pool in a set; 0 for any other subject.

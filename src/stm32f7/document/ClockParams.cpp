@@ -1,6 +1,7 @@
 // The clock provider: the clock-tree settings and the frequencies derived from them as last computed.
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
+#include "stm32f7/document/ParamProvider.h"
 #include "stm32f7/document/ParamTable.h"
 
 namespace {
@@ -31,8 +32,9 @@ const ParamRow<CClock> kClockRows[] = {
 
 } // namespace
 
-bool CStm32HighMcuDocument::GetClockParam(
-    const char* name, std::int32_t valueType, std::int32_t, std::int32_t operation, ParamWord value)
+const ParamProvider kClockParams { ParamRowNamesOf<kClockRows>, &CStm32HighMcuDocument::GetClockParam };
+
+bool CStm32HighMcuDocument::GetClockParam(std::size_t row, std::int32_t, const ParamAnswer& answer)
 {
-    return AnswerFromTable(kClockRows, name, m_configs.clock, ParamAnswer(valueType, operation, value));
+    return AnswerRow(kClockRows, row, m_configs.clock, answer);
 }

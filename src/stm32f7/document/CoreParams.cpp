@@ -1,6 +1,7 @@
 // The core provider: the Cortex-M core, the chip's identity, its memories and its MPU and FPU.
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
+#include "stm32f7/document/ParamProvider.h"
 #include "stm32f7/document/ParamTable.h"
 
 namespace {
@@ -63,9 +64,9 @@ const ParamRow<CoreSource> kCoreRows[] = {
 
 } // namespace
 
-bool CStm32HighMcuDocument::GetCoreParam(
-    const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value)
+const ParamProvider kCoreParams { ParamRowNamesOf<kCoreRows>, &CStm32HighMcuDocument::GetCoreParam };
+
+bool CStm32HighMcuDocument::GetCoreParam(std::size_t row, std::int32_t index, const ParamAnswer& answer)
 {
-    return AnswerFromTable(kCoreRows, name, CoreSource { m_configs, m_settings, *m_host, index },
-        ParamAnswer(valueType, operation, value));
+    return AnswerRow(kCoreRows, row, CoreSource { m_configs, m_settings, *m_host, index }, answer);
 }

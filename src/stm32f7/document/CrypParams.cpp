@@ -3,6 +3,7 @@
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
 #include "stm32f7/description/CPavinCryp.h"
+#include "stm32f7/document/ParamProvider.h"
 #include "stm32f7/document/ParamTable.h"
 
 #include <string_view>
@@ -50,9 +51,9 @@ const ParamRow<CrypSource> kCrypRows[] = {
 
 } // namespace
 
-bool CStm32HighMcuDocument::GetCrypParam(
-    const char* name, std::int32_t valueType, std::int32_t, std::int32_t operation, ParamWord value)
+const ParamProvider kCrypParams { ParamRowNamesOf<kCrypRows>, &CStm32HighMcuDocument::GetCrypParam };
+
+bool CStm32HighMcuDocument::GetCrypParam(std::size_t row, std::int32_t, const ParamAnswer& answer)
 {
-    return AnswerFromTable(kCrypRows, name, CrypSource { m_configs.cryp, m_settings.CrypSettings() },
-        ParamAnswer(valueType, operation, value));
+    return AnswerRow(kCrypRows, row, CrypSource { m_configs.cryp, m_settings.CrypSettings() }, answer);
 }

@@ -1,6 +1,7 @@
 // The dispatch-trace provider: the trace settings and the trace driver of the description.
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
+#include "stm32f7/document/ParamProvider.h"
 #include "stm32f7/document/ParamTable.h"
 
 namespace {
@@ -25,9 +26,9 @@ const ParamRow<DspLogSource> kDspLogRows[] = {
 
 } // namespace
 
-bool CStm32HighMcuDocument::GetDspLogParam(
-    const char* name, std::int32_t valueType, std::int32_t, std::int32_t operation, ParamWord value)
+const ParamProvider kDspLogParams { ParamRowNamesOf<kDspLogRows>, &CStm32HighMcuDocument::GetDspLogParam };
+
+bool CStm32HighMcuDocument::GetDspLogParam(std::size_t row, std::int32_t, const ParamAnswer& answer)
 {
-    return AnswerFromTable(kDspLogRows, name, DspLogSource { m_configs.dspLog, m_settings.DspLogSettings() },
-        ParamAnswer(valueType, operation, value));
+    return AnswerRow(kDspLogRows, row, DspLogSource { m_configs.dspLog, m_settings.DspLogSettings() }, answer);
 }

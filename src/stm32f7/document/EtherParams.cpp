@@ -3,6 +3,7 @@
 // answers as a reset record does.
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
+#include "stm32f7/document/ParamProvider.h"
 #include "stm32f7/document/ParamTable.h"
 
 namespace {
@@ -78,16 +79,13 @@ const ParamRow<EtherSource> kEtherRows[] = {
 
 } // namespace
 
-bool CStm32HighMcuDocument::GetEtherParam(
-    const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value)
+const ParamProvider kEtherParams { ParamRowNamesOf<kEtherRows>, &CStm32HighMcuDocument::GetEtherParam };
+
+bool CStm32HighMcuDocument::GetEtherParam(std::size_t row, std::int32_t index, const ParamAnswer& answer)
 {
-    // Every query that the providers before this one leave passes here: copy a channel only for a name of ours.
-    if (!FindParamRow(kEtherRows, name))
-        return false;
     // A copy: the setter changes the channels while the answer is made.
     const CEthernet channel = index >= 0 && static_cast<std::size_t>(index) < m_configs.ethernets.size()
         ? m_configs.ethernets[static_cast<std::size_t>(index)]
         : CEthernet();
-    return AnswerFromTable(
-        kEtherRows, name, EtherSource { *this, channel, index }, ParamAnswer(valueType, operation, value));
+    return AnswerRow(kEtherRows, row, EtherSource { *this, channel, index }, answer);
 }

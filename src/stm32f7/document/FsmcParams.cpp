@@ -1,6 +1,7 @@
 // The FSMC provider: the four banks of the configuration; the index is the bank, 0 to 3.
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
+#include "stm32f7/document/ParamProvider.h"
 #include "stm32f7/document/ParamTable.h"
 
 #include <type_traits>
@@ -55,8 +56,9 @@ const ParamRow<FsmcSource> kFsmcRows[] = {
 
 } // namespace
 
-bool CStm32HighMcuDocument::GetFsmcParam(
-    const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value)
+const ParamProvider kFsmcParams { ParamRowNamesOf<kFsmcRows>, &CStm32HighMcuDocument::GetFsmcParam };
+
+bool CStm32HighMcuDocument::GetFsmcParam(std::size_t row, std::int32_t index, const ParamAnswer& answer)
 {
-    return AnswerFromTable(kFsmcRows, name, FsmcSource { m_configs, index }, ParamAnswer(valueType, operation, value));
+    return AnswerRow(kFsmcRows, row, FsmcSource { m_configs, index }, answer);
 }

@@ -4,6 +4,7 @@
 
 #include "description/CKOVAPavinComboBox.h"
 #include "description/ValueText.h"
+#include "stm32f7/document/ParamProvider.h"
 #include "stm32f7/document/ParamTable.h"
 
 #include <optional>
@@ -86,9 +87,9 @@ const ParamRow<GpioSource> kGpioRows[] = {
 
 } // namespace
 
-bool CStm32HighMcuDocument::GetGpioParam(
-    const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value)
+const ParamProvider kGpioParams { ParamRowNamesOf<kGpioRows>, &CStm32HighMcuDocument::GetGpioParam };
+
+bool CStm32HighMcuDocument::GetGpioParam(std::size_t row, std::int32_t index, const ParamAnswer& answer)
 {
-    return AnswerFromTable(
-        kGpioRows, name, GpioSource { m_configs, m_settings, index }, ParamAnswer(valueType, operation, value));
+    return AnswerRow(kGpioRows, row, GpioSource { m_configs, m_settings, index }, answer);
 }

@@ -4,9 +4,12 @@
 
 #include "platform/CodePage.h"
 #include "stm32f7/document/ParamAnswer.h"
+#include "stm32f7/document/ParamDirectory.h"
+#include "stm32f7/document/ParamProvider.h"
 
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -17,29 +20,44 @@ std::string_view SubjectName(const NetStackSubject& subject)
     return end ? std::string_view(subject.name, static_cast<std::size_t>(end - subject.name)) : std::string_view();
 }
 
+// The providers in the order in which a query asks them, which is not their order in the document: for a
+// name that two of them know, the first that answers it does.
+const ParamProvider* const kProviders[] = {
+    &kCoreParams,
+    &kClockParams,
+    &kUartParams,
+    &kGpioParams,
+    &kFsmcParams,
+    &kEtherParams,
+    &kDspLogParams,
+    &kCrypParams,
+    &kVersionParams,
+};
+
 } // namespace
+
+const ParamDirectory& ParamProviderDirectory()
+{
+    static const ParamDirectory directory([] {
+        std::vector<std::vector<ParamRowNames>> names;
+        for (const ParamProvider* provider : kProviders)
+            names.push_back(provider->names());
+        return names;
+    }());
+    return directory;
+}
 
 bool IsSelfRequest(const CKOVApApp* requester, const CKOVApApp* self) { return requester && requester == self; }
 
 int CStm32HighMcuDocument::GetParam(const char* name, std::int32_t valueType, std::int32_t index,
     std::int32_t operation, ParamWord value, CKOVApApp* requester)
 {
-    if (!name || IsSelfRequest(requester, m_host->HostConnection()))
+    // Most queries come from the scripts, without a requester: the host connection is asked only for one.
+    if (!name || (requester && IsSelfRequest(requester, m_host->HostConnection())))
         return 0; // the host passed back a query of this plug-in's own
-    using Provider = bool (CStm32HighMcuDocument::*)(const char*, std::int32_t, std::int32_t, std::int32_t, ParamWord);
-    static constexpr Provider kProviders[] = {
-        &CStm32HighMcuDocument::GetCoreParam,
-        &CStm32HighMcuDocument::GetClockParam,
-        &CStm32HighMcuDocument::GetUartParam,
-        &CStm32HighMcuDocument::GetGpioParam,
-        &CStm32HighMcuDocument::GetFsmcParam,
-        &CStm32HighMcuDocument::GetEtherParam,
-        &CStm32HighMcuDocument::GetDspLogParam,
-        &CStm32HighMcuDocument::GetCrypParam,
-        &CStm32HighMcuDocument::GetVersionParam,
-    };
-    for (Provider provider : kProviders) {
-        if ((this->*provider)(name, valueType, index, operation, value))
+    const ParamAnswer answer(valueType, operation, value);
+    for (const ParamDirectory::Hit& hit : ParamProviderDirectory().Find(name)) {
+        if ((this->*kProviders[hit.provider]->answer)(hit.row, index, answer))
             return 1;
     }
     // The host may know the name from the kernel or the network stack. A set stays a set, so that

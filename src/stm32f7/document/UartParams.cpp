@@ -2,6 +2,7 @@
 // The index is the channel, 0 for USART1.
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
+#include "stm32f7/document/ParamProvider.h"
 #include "stm32f7/document/ParamTable.h"
 
 #include <string_view>
@@ -70,9 +71,9 @@ const ParamRow<UartSource> kUartRows[] = {
 
 } // namespace
 
-bool CStm32HighMcuDocument::GetUartParam(
-    const char* name, std::int32_t valueType, std::int32_t index, std::int32_t operation, ParamWord value)
+const ParamProvider kUartParams { ParamRowNamesOf<kUartRows>, &CStm32HighMcuDocument::GetUartParam };
+
+bool CStm32HighMcuDocument::GetUartParam(std::size_t row, std::int32_t index, const ParamAnswer& answer)
 {
-    return AnswerFromTable(
-        kUartRows, name, UartSource { m_configs, m_settings, index }, ParamAnswer(valueType, operation, value));
+    return AnswerRow(kUartRows, row, UartSource { m_configs, m_settings, index }, answer);
 }

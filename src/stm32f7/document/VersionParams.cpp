@@ -1,6 +1,7 @@
 // The version provider: the version of the kernel configuration that this plug-in writes.
 #include "stm32f7/document/CStm32HighMcuDocument.h"
 
+#include "stm32f7/document/ParamProvider.h"
 #include "stm32f7/document/ParamTable.h"
 
 #include <cstddef>
@@ -17,8 +18,9 @@ const ParamRow<Nothing> kVersionRows[] = {
 
 } // namespace
 
-bool CStm32HighMcuDocument::GetVersionParam(
-    const char* name, std::int32_t valueType, std::int32_t, std::int32_t operation, ParamWord value)
+const ParamProvider kVersionParams { ParamRowNamesOf<kVersionRows>, &CStm32HighMcuDocument::GetVersionParam };
+
+bool CStm32HighMcuDocument::GetVersionParam(std::size_t row, std::int32_t, const ParamAnswer& answer)
 {
-    return AnswerFromTable(kVersionRows, name, nullptr, ParamAnswer(valueType, operation, value));
+    return AnswerRow(kVersionRows, row, nullptr, answer);
 }
