@@ -152,22 +152,49 @@ TEST(LoadersUnderFailingAllocation, PluginFileFailsWithAReport)
 
 TEST(LoadersUnderFailingAllocation, ChipDescriptionLoadLeavesAnUnreadFileUntouched)
 {
-    const std::string path = TQ6_TEST_DATA_DIR "/stm32f7/description/chip/chips.pavin";
+    // Between them, one of each part of a chip description, element kind and sub-description that the loaders
+    // read, in small files of their own: each allocation of a case re-runs the case's whole load.
+    struct Case {
+        const char* file;
+        bool subDescription; // the chip has one to load
+    };
+    const Case cases[] = {
+        { "chip.pavin", false }, // the chip element, found among others
+        { "generation.pavin", false }, // the generation lists
+        { "port.pavin", true }, // the GPIO sub-description
+        { "core.pavin", false }, // the core with its SysTick
+        { "clock.pavin", false },
+        { "driver.pavin", false }, // the USART driver
+        { "usart.pavin", false }, // a USART channel, a repeated and an unknown element
+        { "fsmc.pavin", false }, // the FSMC access modes, and a category whose tag differs in case
+        { "controls.pavin", false }, // the controls, one of them with a list long enough to grow
+        { "ether.pavin", true }, // the Ethernet, dispatch-trace and crypto sub-descriptions
+        { "tmr.pavin", true },
+        { "cryp.pavin", true },
+    };
     CountedBoxes boxes;
-    ForEachFailingAllocation([&](std::size_t failing, std::size_t& calls) {
-        CStm32HighMcuSettings settings;
-        settings.SetChipName("CHIPA");
-        bool loaded = false;
-        {
-            FailingAllocation allocation(failing);
-            loaded = settings.Load(path);
-            if (loaded)
-                settings.LoadSubDescriptions(path);
-            calls = allocation.Calls();
-        }
-        if (!loaded) {
-            EXPECT_EQ(settings.ChildCount(), 0u);
-            EXPECT_EQ(settings.GpioSettings().ChildCount(), 0u);
-        }
-    });
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.file);
+        const std::string path = TQ6_TEST_DATA_DIR "/allocation/" + std::string(test.file);
+        CStm32HighMcuSettings whole;
+        whole.SetChipName("CHIPA");
+        ASSERT_TRUE(whole.Load(path));
+        ASSERT_EQ(whole.LoadSubDescriptions(path), test.subDescription);
+        ForEachFailingAllocation([&](std::size_t failing, std::size_t& calls) {
+            CStm32HighMcuSettings settings;
+            settings.SetChipName("CHIPA");
+            bool loaded = false;
+            {
+                FailingAllocation allocation(failing);
+                loaded = settings.Load(path);
+                if (loaded)
+                    settings.LoadSubDescriptions(path);
+                calls = allocation.Calls();
+            }
+            if (!loaded) {
+                EXPECT_EQ(settings.ChildCount(), 0u);
+                EXPECT_EQ(settings.GpioSettings().ChildCount(), 0u);
+            }
+        });
+    }
 }
