@@ -5,6 +5,10 @@
 #include "hostapi/HostRecords.h"
 #include "platform/MessageBeep.h"
 
+#include <cstdint>
+#include <iterator>
+#include <string>
+
 namespace {
 
 constexpr int kGroup = 1134;
@@ -14,6 +18,10 @@ constexpr int kTxSemaphore = 1136;
 constexpr int kRxSemaphore = 1137;
 constexpr int kDeviceId = 1138;
 constexpr int kLevel = 1006;
+constexpr int kTxBufferSize = 1139;
+constexpr int kRxBufferSize = 1141;
+constexpr int kXoff = 1143;
+constexpr int kXon = 1145;
 constexpr int kHardflow = 1147;
 constexpr int kClockSource = 9001;
 constexpr int kValueControls[] = { 1138, 1006, 1007, 1139, 1140, 1141, 1142, 1143, 1144, 1145, 1146, 1147 };
@@ -216,4 +224,64 @@ TEST_F(UartViewTest, TheFlowControlAndTheDefaultDeviceId)
     Configs().uarts[0].hardflow = false;
     auto* first = Page_<CUartF7View>(0);
     EXPECT_FALSE(Checked(Control(first, kHardflow)));
+}
+
+// Two channels whose settings differ from each other's: the load shows each setting in its own control
+// and the store takes it from there.
+TEST_F(UartViewTest, EachSettingGoesThroughItsOwnControl)
+{
+    Load(PageData("UARTCHIP.pavin"), "UARTCHIP");
+    const struct {
+        const char* name;
+        bool use;
+        const char* deviceId;
+        std::int32_t intlvl, txbufsz, rxbufsz, xoff, xon;
+        bool hardflow;
+        std::int32_t usartsel;
+    } cases[] = {
+        { "used", true, "DID_FIRST", 224, 512, 128, 96, 32, false, 2 },
+        { "unused", false, "DID_SECOND", 160, 64, 1024, 768, 256, true, 0 },
+    };
+    const auto set = [this](const auto& settings) {
+        CUart& uart = Configs().uarts[0];
+        uart.use = settings.use;
+        uart.deviceId = settings.deviceId;
+        uart.intlvl = settings.intlvl;
+        uart.txbufsz = settings.txbufsz;
+        uart.rxbufsz = settings.rxbufsz;
+        uart.xoff = settings.xoff;
+        uart.xon = settings.xon;
+        uart.hardflow = settings.hardflow;
+        uart.usartsel = settings.usartsel;
+    };
+    auto* page = Page_<CUartF7View>(0);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& test = cases[i];
+        SCOPED_TRACE(test.name);
+        set(test);
+        Activate(0);
+        const struct {
+            int id;
+            std::string text;
+        } shown[] = { { kDeviceId, test.deviceId }, { kLevel, std::to_string(test.intlvl) },
+            { kTxBufferSize, std::to_string(test.txbufsz) }, { kRxBufferSize, std::to_string(test.rxbufsz) },
+            { kXoff, std::to_string(test.xoff) }, { kXon, std::to_string(test.xon) } };
+        for (const auto& control : shown)
+            EXPECT_EQ(Text(Control(page, control.id)), control.text) << control.id;
+        EXPECT_EQ(Checked(Control(page, kUse)), test.use);
+        EXPECT_EQ(Checked(Control(page, kHardflow)), test.hardflow);
+        EXPECT_EQ(Selection(Control(page, kClockSource)), test.usartsel); // the items hold 0, 1 and 2 in order
+        set(cases[1 - i]); // what a store that leaves a setting out keeps
+        page->SaveToConfig();
+        const CUart& stored = Configs().uarts[0];
+        EXPECT_EQ(stored.use, test.use);
+        EXPECT_EQ(stored.deviceId, test.deviceId);
+        EXPECT_EQ(stored.intlvl, test.intlvl);
+        EXPECT_EQ(stored.txbufsz, test.txbufsz);
+        EXPECT_EQ(stored.rxbufsz, test.rxbufsz);
+        EXPECT_EQ(stored.xoff, test.xoff);
+        EXPECT_EQ(stored.xon, test.xon);
+        EXPECT_EQ(stored.hardflow, test.hardflow);
+        EXPECT_EQ(stored.usartsel, test.usartsel);
+    }
 }
