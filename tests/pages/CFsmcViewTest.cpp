@@ -255,7 +255,8 @@ TEST_F(FsmcViewTest, EachSettingGoesThroughItsOwnControl)
         int accessModeItem, memoryTypeItem;
     } cases[] = {
         { "NOR flash in mode 2", { 1, 0, 2, 2, 1, { 3, 60, 5, 6, 7, 40, 8, 9 } }, 1, 0 },
-        { "PSRAM in mode 1", { 0, 1, 0, 1, 1, { 12, 90, 11, 10, 13, 70, 14, 2 } }, 0, 1 },
+        // WAIT and MTYP differ here too: in mode 2 each list lacks the other's value and shows its first item.
+        { "PSRAM in mode 1", { 0, 0, 2, 1, 1, { 12, 90, 11, 10, 13, 70, 14, 2 } }, 0, 1 },
     };
     SetSettings(Bank(0), cases[0].settings);
     SetSettings(Bank(1), cases[1].settings);
