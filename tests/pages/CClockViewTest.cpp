@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -119,6 +121,49 @@ TEST_F(ClockViewTest, TheStoreWritesTheSettingsAndAReloadShowsThem)
     Activate(0);
     EXPECT_EQ(Text(Item(IDC_EDIT_PLLN)), "300");
     EXPECT_EQ(Configs().clock.vco, 300000000u); // the live computation of the reload
+}
+
+namespace {
+
+// The stored settings of a clock: HSE, HSEBYP, PLLSRC, PLLM, PLLN, PLLP, PLLQ, PLLON, SW, HPRE, PPRE1, PPRE2 and
+// VOLTAGE.
+using ClockSettings = std::tuple<std::uint64_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+    std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t>;
+
+ClockSettings Settings(const CClock& c)
+{
+    return { c.hse, c.hsebyp, c.pllsrc, c.pllm, c.plln, c.pllp, c.pllq, c.pllon, c.sw, c.hpre, c.ppre1, c.ppre2,
+        c.voltage };
+}
+
+void SetSettings(CClock& c, const ClockSettings& settings)
+{
+    std::tie(
+        c.hse, c.hsebyp, c.pllsrc, c.pllm, c.plln, c.pllp, c.pllq, c.pllon, c.sw, c.hpre, c.ppre1, c.ppre2, c.voltage)
+        = settings;
+}
+
+} // namespace
+
+// Two clocks, so that any two settings that share a value in one differ in the other: the load shows
+// each in its own control and the store takes it from there.
+TEST_F(ClockViewTest, EachSettingGoesThroughItsOwnControl)
+{
+    const struct {
+        const char* name;
+        ClockSettings settings;
+    } cases[] = {
+        { "216 MHz from HSE 25 MHz", { 25000000, 0, 1, 25, 432, 2, 9, 1, 2, 1, 4, 2, 3 } },
+        { "a bypassed HSE of 8 MHz", { 8000000, 1, 0, 8, 192, 8, 4, 1, 1, 2, 1, 16, 0 } },
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        SetSettings(Configs().clock, cases[i].settings);
+        Activate(0);
+        SetSettings(Configs().clock, cases[1 - i].settings); // what a store that leaves a setting out keeps
+        m_page->SaveToConfig();
+        EXPECT_EQ(Settings(Configs().clock), cases[i].settings);
+    }
 }
 
 TEST_F(ClockViewTest, MOfZeroGivesZeroAndAnEmptyMDoesNotRecompute)

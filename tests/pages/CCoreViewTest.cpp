@@ -6,6 +6,9 @@
 #include "pages/NumberText.h"
 #include "platform/CDialog.h"
 
+#include <cstdint>
+#include <iterator>
+
 namespace {
 
 class CoreViewTest : public PageFixture {
@@ -176,4 +179,41 @@ TEST_F(CoreViewTest, WithoutACoreCategoryTheControlsKeepTheirTemplateState)
     EXPECT_EQ(Text(Control(page, IDC_ED_INTNO)), ""); // no SysTick description
     EXPECT_EQ(SendMessage(List(page), LVM_GETITEMCOUNT), 6);
     EXPECT_EQ(Text(Control(page, IDC_ED_PREEMP_BIT)), "8"); // the model's reset value
+}
+
+// Two cores whose flags are the other way round: the load shows each setting in its own control
+// and the store takes it from there.
+TEST_F(CoreViewTest, EachSettingGoesThroughItsOwnControl)
+{
+    const struct {
+        const char* name;
+        std::int32_t priorityBits;
+        bool systickUsed;
+        std::int32_t systickLevel;
+        bool sleepMode;
+    } cases[] = {
+        { "SysTick used", 3, true, 160, false },
+        { "sleeping", 2, false, 224, true },
+    };
+    CCoreView* page = Page();
+    auto& core = Configs().core;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& test = cases[i];
+        SCOPED_TRACE(test.name);
+        core.priorityBits = test.priorityBits;
+        core.systickUsed = test.systickUsed;
+        core.systickLevel = test.systickLevel;
+        core.sleepMode = test.sleepMode;
+        Activate(0);
+        const auto& other = cases[1 - i]; // what a store that leaves a setting out keeps
+        core.priorityBits = other.priorityBits;
+        core.systickUsed = other.systickUsed;
+        core.systickLevel = other.systickLevel;
+        core.sleepMode = other.sleepMode;
+        page->SaveToConfig();
+        EXPECT_EQ(core.priorityBits, test.priorityBits);
+        EXPECT_EQ(core.systickUsed, test.systickUsed);
+        EXPECT_EQ(core.systickLevel, test.systickLevel);
+        EXPECT_EQ(core.sleepMode, test.sleepMode);
+    }
 }

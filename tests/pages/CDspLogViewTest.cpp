@@ -4,6 +4,8 @@
 #include "hostapi/HostRecords.h"
 #include "resources/ResourceIds.h"
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -160,4 +162,43 @@ TEST_F(DspLogViewTest, TheStoreTakesModeCountAndStart)
     EXPECT_EQ(Configs().dspLog.mode, 2);
     EXPECT_TRUE(Configs().dspLog.sta);
     EXPECT_EQ(Configs().dspLog.cnt, 12);
+}
+
+// Two traces whose settings differ from each other's: the load shows each setting in its own
+// control and the store takes it from there.
+TEST_F(DspLogViewTest, EachSettingGoesThroughItsOwnControl)
+{
+    LoadTraceChip();
+    const struct {
+        const char* name;
+        bool use;
+        std::int32_t tmr, mode, cnt;
+        bool sta;
+    } cases[] = {
+        { "used", true, 2, 1, 40, false },
+        { "started", false, 1, 2, 100, true },
+    };
+    const auto set = [this](const auto& settings) {
+        CDspLog& trace = Configs().dspLog;
+        trace.use = settings.use;
+        trace.tmr = settings.tmr;
+        trace.mode = settings.mode;
+        trace.cnt = settings.cnt;
+        trace.sta = settings.sta;
+    };
+    CDspLogView* page = Create<CDspLogView>();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& test = cases[i];
+        SCOPED_TRACE(test.name);
+        set(test);
+        Activate(0);
+        set(cases[1 - i]); // what a store that leaves a setting out keeps
+        page->SaveToConfig();
+        const CDspLog& stored = Configs().dspLog;
+        EXPECT_EQ(stored.use, test.use);
+        EXPECT_EQ(stored.tmr, test.tmr);
+        EXPECT_EQ(stored.mode, test.mode);
+        EXPECT_EQ(stored.cnt, test.cnt);
+        EXPECT_EQ(stored.sta, test.sta);
+    }
 }

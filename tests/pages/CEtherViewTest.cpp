@@ -3,6 +3,10 @@
 #include "PageFixture.h"
 #include "resources/ResourceIds.h"
 
+#include <cstdint>
+#include <iterator>
+#include <tuple>
+
 namespace {
 
 constexpr int kMcoLists[] = { IDC_CMB_MCO1SRC, IDC_CMB_MCO1PRE, IDC_CMB_MCO2SRC, IDC_CMB_MCO2PRE };
@@ -138,4 +142,57 @@ TEST_F(EtherViewTest, ALoadAnnouncesTheChannelFromItsRecord)
     ASSERT_FALSE(messages.empty());
     for (const auto& message : messages)
         EXPECT_EQ(message.message, HostMsgAddKernelObject);
+}
+
+namespace {
+
+// The stored settings of a channel: INTLVL, PHYID, MII, CLKSRC, MCO1SRC, MCO1PRE, MCO2SRC, MCO2PRE, PHYMODE,
+// FILTERMODE, CHECKSUM, TXBUFFER and RXBUFFER.
+using EtherSettings = std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+    std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t>;
+
+EtherSettings Settings(const CEthernet& e)
+{
+    return { e.intlvl, e.phyid, e.mii, e.clksrc, e.mco1src, e.mco1pre, e.mco2src, e.mco2pre, e.phymode, e.filtermode,
+        e.checksum, e.txbuffer, e.rxbuffer };
+}
+
+void SetSettings(CEthernet& e, const EtherSettings& settings)
+{
+    std::tie(e.intlvl, e.phyid, e.mii, e.clksrc, e.mco1src, e.mco1pre, e.mco2src, e.mco2pre, e.phymode, e.filtermode,
+        e.checksum, e.txbuffer, e.rxbuffer)
+        = settings;
+}
+
+} // namespace
+
+using EtherViewOfABundledChipTest = PageFixture;
+
+// Two channels, so that any two settings that share a value in one differ in the other: the load
+// shows each in its own control of the bundled page, which describes them all, and the store takes
+// it from there.
+TEST_F(EtherViewOfABundledChipTest, EachSettingGoesThroughItsOwnControl)
+{
+    Load(BundledChip("STM32F746NG"), "STM32F746NG");
+    const struct {
+        const char* name;
+        bool use;
+        EtherSettings settings;
+    } cases[] = {
+        { "clocked by MCO1", true, { 176, 17, 0, 1, 2, 4, 3, 5, 0, 1, 2, 12, 24 } },
+        { "clocked from outside", false, { 208, 9, 1, 0, 3, 1, 2, 2, 4, 3, 0, 16, 8 } },
+    };
+    CEthernet& channel = Configs().ethernets.at(0);
+    auto* page = Create<CEtherView>(0);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& test = cases[i];
+        SCOPED_TRACE(test.name);
+        channel.use = test.use;
+        SetSettings(channel, test.settings);
+        Activate(0);
+        EXPECT_EQ(Checked(Control(page, IDC_CHK_USE)), test.use);
+        SetSettings(channel, cases[1 - i].settings); // what a store that leaves a setting out keeps
+        page->SaveToConfig();
+        EXPECT_EQ(Settings(channel), test.settings);
+    }
 }

@@ -3,6 +3,8 @@
 #include "PageFixture.h"
 #include "resources/ResourceIds.h"
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -197,4 +199,79 @@ TEST_F(FsmcViewTest, AUseDescriptionOfData0SavesNoUse)
     EXPECT_EQ(Bank(0).accmod, 0);
     EXPECT_EQ(Bank(0).mwid, 1);
     EXPECT_EQ(Bank(0).mtyp, 0);
+}
+
+namespace {
+
+// The timings in the order of their edits, each edit's up-down control after it.
+std::int32_t FsmcBank::*const kTimings[] = { &FsmcBank::addset, &FsmcBank::datast, &FsmcBank::addhld,
+    &FsmcBank::busturn, &FsmcBank::extaddset, &FsmcBank::extdatast, &FsmcBank::extaddhld, &FsmcBank::extbusturn };
+
+struct BankSettings {
+    std::int32_t accmod, wait, mwid, mtyp, faccen;
+    std::int32_t timings[std::size(kTimings)];
+};
+
+void SetSettings(FsmcBank& bank, const BankSettings& settings)
+{
+    bank.accmod = settings.accmod;
+    bank.wait = settings.wait;
+    bank.mwid = settings.mwid;
+    bank.mtyp = settings.mtyp;
+    bank.faccen = settings.faccen;
+    for (std::size_t timing = 0; timing < std::size(kTimings); ++timing)
+        bank.*kTimings[timing] = settings.timings[timing];
+}
+
+void ExpectSettings(const FsmcBank& bank, const BankSettings& expected)
+{
+    EXPECT_EQ(bank.accmod, expected.accmod);
+    EXPECT_EQ(bank.wait, expected.wait);
+    EXPECT_EQ(bank.mwid, expected.mwid);
+    EXPECT_EQ(bank.mtyp, expected.mtyp);
+    EXPECT_EQ(bank.faccen, expected.faccen);
+    for (std::size_t timing = 0; timing < std::size(kTimings); ++timing)
+        EXPECT_EQ(bank.*kTimings[timing], expected.timings[timing]) << timing;
+}
+
+} // namespace
+
+// Two banks, so that any two settings that share a value in one differ in the other: the load shows
+// each in its own control and the store takes it from there.
+TEST_F(FsmcViewTest, EachSettingGoesThroughItsOwnControl)
+{
+    LoadChip();
+    const struct {
+        const char* name;
+        BankSettings settings;
+        int accessModeItem, memoryTypeItem;
+    } cases[] = {
+        { "NOR flash in mode 2", { 1, 0, 2, 2, 1, { 3, 60, 5, 6, 7, 40, 8, 9 } }, 1, 0 },
+        // WAIT and MTYP differ here too: in mode 2 each list lacks the other's value and shows its first item.
+        { "PSRAM in mode 1", { 0, 0, 2, 1, 1, { 12, 90, 11, 10, 13, 70, 14, 2 } }, 0, 1 },
+    };
+    SetSettings(Bank(0), cases[0].settings);
+    SetSettings(Bank(1), cases[1].settings);
+    CFsmcView* view = Open();
+    ShowTab(view, 1);
+    for (int tab = 0; tab < 2; ++tab) {
+        const auto& test = cases[tab];
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(Selection(BankControl(view, tab, IDC_CMB_ACCMOD)), test.accessModeItem);
+        EXPECT_EQ(Selection(BankControl(view, tab, IDC_CMB_WAIT)), test.settings.wait); // items of 0 and 1
+        EXPECT_EQ(Selection(BankControl(view, tab, IDC_CMB_MWID)), test.settings.mwid); // items of 0, 1 and 2
+        EXPECT_EQ(Selection(BankControl(view, tab, IDC_CMB_MTYP)), test.memoryTypeItem);
+        EXPECT_EQ(Checked(BankControl(view, tab, IDC_CHK_FACCEN)), test.settings.faccen == 1);
+        for (std::size_t timing = 0; timing < std::size(kTimings); ++timing)
+            EXPECT_EQ(Text(BankControl(view, tab, IDC_ED_ADDSET + 2 * static_cast<int>(timing))),
+                std::to_string(test.settings.timings[timing]))
+                << timing;
+    }
+    SetSettings(Bank(0), cases[1].settings); // what a store that leaves a setting out keeps
+    SetSettings(Bank(1), cases[0].settings);
+    view->SaveToConfig();
+    for (int bank = 0; bank < 2; ++bank) {
+        SCOPED_TRACE(cases[bank].name);
+        ExpectSettings(Bank(bank), cases[bank].settings);
+    }
 }

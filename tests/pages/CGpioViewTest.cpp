@@ -128,3 +128,19 @@ TEST_F(GpioViewTest, AnItemIsSelectedByItsPlaceNotByItsText)
     page->SaveToConfig();
     EXPECT_EQ(Configs().gpio.ospeedr[kPortK], 0x2u);
 }
+
+TEST_F(GpioViewTest, EachPinShowsAndStoresItsOwnAlternateFunction)
+{
+    Load(BundledChip("STM32F746NG"), "STM32F746NG");
+    auto& gpio = Configs().gpio;
+    gpio.afrl[0] = 0x76543210; // pin n on AFn
+    gpio.afrh[0] = 0xFEDCBA98;
+    CGpioView* page = Page(0);
+    for (int pin = 0; pin < 16; ++pin)
+        EXPECT_EQ(Selection(FunctionCombo(page, pin)), pin) << "the items are AF0 to AF15";
+    gpio.afrl[0] = 0; // what a store that leaves a pin out keeps
+    gpio.afrh[0] = 0;
+    page->SaveToConfig();
+    EXPECT_EQ(gpio.afrl[0], 0x76543210u);
+    EXPECT_EQ(gpio.afrh[0], 0xFEDCBA98u);
+}

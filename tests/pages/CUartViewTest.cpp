@@ -6,6 +6,10 @@
 #include "platform/MessageBeep.h"
 #include "resources/ResourceIds.h"
 
+#include <cstdint>
+#include <iterator>
+#include <string>
+
 namespace {
 
 constexpr int kValueControls[]
@@ -210,4 +214,64 @@ TEST_F(UartViewTest, TheFlowControlAndTheDefaultDeviceId)
     Configs().uarts[0].hardflow = false;
     auto* first = Page_<CUartF7View>(0);
     EXPECT_FALSE(Checked(Control(first, IDC_CHK_HARDFLOW)));
+}
+
+// Two channels whose settings differ from each other's: the load shows each setting in its own control
+// and the store takes it from there.
+TEST_F(UartViewTest, EachSettingGoesThroughItsOwnControl)
+{
+    Load(PageData("UARTCHIP.pavin"), "UARTCHIP");
+    const struct {
+        const char* name;
+        bool use;
+        const char* deviceId;
+        std::int32_t intlvl, txbufsz, rxbufsz, xoff, xon;
+        bool hardflow;
+        std::int32_t usartsel;
+    } cases[] = {
+        { "used", true, "DID_FIRST", 224, 512, 128, 96, 32, false, 2 },
+        { "unused", false, "DID_SECOND", 160, 64, 1024, 768, 256, true, 0 },
+    };
+    const auto set = [this](const auto& settings) {
+        CUart& uart = Configs().uarts[0];
+        uart.use = settings.use;
+        uart.deviceId = settings.deviceId;
+        uart.intlvl = settings.intlvl;
+        uart.txbufsz = settings.txbufsz;
+        uart.rxbufsz = settings.rxbufsz;
+        uart.xoff = settings.xoff;
+        uart.xon = settings.xon;
+        uart.hardflow = settings.hardflow;
+        uart.usartsel = settings.usartsel;
+    };
+    auto* page = Page_<CUartF7View>(0);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& test = cases[i];
+        SCOPED_TRACE(test.name);
+        set(test);
+        Activate(0);
+        const struct {
+            int id;
+            std::string text;
+        } shown[] = { { IDC_ED_DEVID, test.deviceId }, { IDC_ED_INTLVL, std::to_string(test.intlvl) },
+            { IDC_ED_BUFSZ_TX, std::to_string(test.txbufsz) }, { IDC_ED_BUFSZ_RX, std::to_string(test.rxbufsz) },
+            { IDC_ED_XOFF_LVL, std::to_string(test.xoff) }, { IDC_ED_XON_LVL, std::to_string(test.xon) } };
+        for (const auto& control : shown)
+            EXPECT_EQ(Text(Control(page, control.id)), control.text) << control.id;
+        EXPECT_EQ(Checked(Control(page, IDC_CHK_USE)), test.use);
+        EXPECT_EQ(Checked(Control(page, IDC_CHK_HARDFLOW)), test.hardflow);
+        EXPECT_EQ(Selection(Control(page, IDC_CMB_USARTSEL)), test.usartsel); // the items hold 0, 1 and 2 in order
+        set(cases[1 - i]); // what a store that leaves a setting out keeps
+        page->SaveToConfig();
+        const CUart& stored = Configs().uarts[0];
+        EXPECT_EQ(stored.use, test.use);
+        EXPECT_EQ(stored.deviceId, test.deviceId);
+        EXPECT_EQ(stored.intlvl, test.intlvl);
+        EXPECT_EQ(stored.txbufsz, test.txbufsz);
+        EXPECT_EQ(stored.rxbufsz, test.rxbufsz);
+        EXPECT_EQ(stored.xoff, test.xoff);
+        EXPECT_EQ(stored.xon, test.xon);
+        EXPECT_EQ(stored.hardflow, test.hardflow);
+        EXPECT_EQ(stored.usartsel, test.usartsel);
+    }
 }

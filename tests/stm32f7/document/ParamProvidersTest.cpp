@@ -64,52 +64,93 @@ TEST(ParamProviders, Core)
         { "CFG_cpuid", 0, I, "unanswered" }, // names are compared with case
     };
     ExpectAnswers(fixture, cases);
+    // The two flags the other way round, so that each differs from the other and from the core count of 1.
+    core.systickUsed = false;
+    core.sleepMode = true;
+    const Case flags[] = {
+        { "CFG_SYSTICK_USE", 0, I, "0" },
+        { "CFG_SLEEP_MODE", 0, I, "1" },
+        { "CFG_CPU_CORE_COUNT", 0, I, "1" },
+    };
+    ExpectAnswers(fixture, flags);
 }
 
+// Two clocks: any two settings that share a value in one differ in the other, so that each answer is
+// known to be its own setting's.
 TEST(ParamProviders, Clock)
 {
-    RecordingDocument fixture;
-    CClock& clock = fixture.document.Configs().clock;
-    clock.hse = 0x100000005ull; // the low 32 bits are answered
-    clock.hsi = 16000000;
-    clock.hsebyp = 1;
-    clock.pllsrc = 1;
-    clock.pllm = 25;
-    clock.plln = 432;
-    clock.pllp = 2;
-    clock.pllq = 9;
-    clock.pllon = 1;
-    clock.sw = 2;
-    clock.hpre = 1;
-    clock.ppre1 = 4;
-    clock.ppre2 = 2;
-    clock.voltage = 3;
-    clock.sysclk = 216000000;
-    clock.hclk = 216000000;
-    clock.pclk1 = 54000000;
-    clock.pclk2 = 108000000;
-    const Case cases[] = {
-        { "CFG_STM32F_CLOCK_HSE", 0, I, "5" },
-        { "CFG_STM32F_CLOCK_HSEBYP", 0, I, "1" },
-        { "CFG_STM32F_CLOCK_PLLSRC", 0, I, "1" },
-        { "CFG_STM32F_CLOCK_PLLM", 0, I, "25" },
-        { "CFG_STM32F_CLOCK_PLLN", 0, I, "432" },
-        { "CFG_STM32F_CLOCK_PLLP", 0, I, "2" },
-        { "CFG_STM32F_CLOCK_PLLQ", 0, I, "9" },
-        { "CFG_STM32F_CLOCK_PLLON", 0, I, "1" },
-        { "CFG_STM32F_CLOCK_SW", 0, I, "2" },
-        { "CFG_STM32F_CLOCK_HPRE", 0, I, "1" },
-        { "CFG_STM32F_CLOCK_PPRE1", 0, I, "4" },
-        { "CFG_STM32F_CLOCK_PPRE2", 0, I, "2" },
-        { "CFG_STM32F_CLOCK_VOLTAGE", 0, I, "3" },
-        { "CFG_STM32F_CLOCK_SYSCLK", 0, I, "216000000" },
-        { "CFG_STM32F_CLOCK_HCLK", 0, I, "216000000" },
-        { "CFG_STM32F_CLOCK_PCLK1", 0, I, "54000000" },
-        { "CFG_STM32F_CLOCK_PCLK2", 0, I, "108000000" },
-        { "CFG_STM32F_CLOCK_HSI16", 0, I, "16000000" },
-        { "CFG_STM32F_CLOCK_HSI", 0, I, "unanswered" },
+    CClock pll; // 216 MHz from HSE through the PLL
+    pll.hse = 0x100000000ull + 25000000; // the low 32 bits are answered
+    pll.hsi = 16000000;
+    pll.hsebyp = 0;
+    pll.pllsrc = 1;
+    pll.pllm = 25;
+    pll.plln = 432;
+    pll.pllp = 2;
+    pll.pllq = 9;
+    pll.pllon = 1;
+    pll.sw = 2;
+    pll.hpre = 1;
+    pll.ppre1 = 4;
+    pll.ppre2 = 2;
+    pll.voltage = 3;
+    pll.sysclk = 216000000;
+    pll.hclk = 216000000;
+    pll.pclk1 = 54000000;
+    pll.pclk2 = 108000000;
+    CClock hse; // a bypassed HSE of 8 MHz for SYSCLK, the PLL on but not chosen
+    hse.hse = 8000000;
+    hse.hsi = 16000000;
+    hse.hsebyp = 1;
+    hse.pllsrc = 0;
+    hse.pllm = 8;
+    hse.plln = 192;
+    hse.pllp = 8;
+    hse.pllq = 4;
+    hse.pllon = 1;
+    hse.sw = 1;
+    hse.hpre = 2;
+    hse.ppre1 = 1;
+    hse.ppre2 = 16;
+    hse.voltage = 0;
+    hse.sysclk = 8000000;
+    hse.hclk = 4000000;
+    hse.pclk1 = 4000000;
+    hse.pclk2 = 250000;
+    const struct {
+        const char* name;
+        const char* pll;
+        const char* hse;
+    } cases[] = {
+        { "CFG_STM32F_CLOCK_HSE", "25000000", "8000000" },
+        { "CFG_STM32F_CLOCK_HSEBYP", "0", "1" },
+        { "CFG_STM32F_CLOCK_PLLSRC", "1", "0" },
+        { "CFG_STM32F_CLOCK_PLLM", "25", "8" },
+        { "CFG_STM32F_CLOCK_PLLN", "432", "192" },
+        { "CFG_STM32F_CLOCK_PLLP", "2", "8" },
+        { "CFG_STM32F_CLOCK_PLLQ", "9", "4" },
+        { "CFG_STM32F_CLOCK_PLLON", "1", "1" },
+        { "CFG_STM32F_CLOCK_SW", "2", "1" },
+        { "CFG_STM32F_CLOCK_HPRE", "1", "2" },
+        { "CFG_STM32F_CLOCK_PPRE1", "4", "1" },
+        { "CFG_STM32F_CLOCK_PPRE2", "2", "16" },
+        { "CFG_STM32F_CLOCK_VOLTAGE", "3", "0" },
+        { "CFG_STM32F_CLOCK_SYSCLK", "216000000", "8000000" },
+        { "CFG_STM32F_CLOCK_HCLK", "216000000", "4000000" },
+        { "CFG_STM32F_CLOCK_PCLK1", "54000000", "4000000" },
+        { "CFG_STM32F_CLOCK_PCLK2", "108000000", "250000" },
+        { "CFG_STM32F_CLOCK_HSI16", "16000000", "16000000" },
+        { "CFG_STM32F_CLOCK_HSI", "unanswered", "unanswered" },
     };
-    ExpectAnswers(fixture, cases);
+    for (const CClock* clock : { &pll, &hse }) {
+        SCOPED_TRACE(clock == &pll ? "PLL" : "HSE");
+        RecordingDocument fixture;
+        fixture.document.Configs().clock = *clock;
+        for (const auto& test : cases) {
+            SCOPED_TRACE(test.name);
+            EXPECT_EQ(fixture.Integer(test.name), clock == &pll ? test.pll : test.hse);
+        }
+    }
 }
 
 TEST(ParamProviders, Gpio)

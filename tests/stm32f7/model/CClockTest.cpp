@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 struct Derived {
@@ -36,6 +38,44 @@ CClock Clock216MHz()
     clock.sw = 2;
     clock.ppre1 = 4;
     clock.ppre2 = 2;
+    return clock;
+}
+
+// Every stored setting of the clock, HSI and the derived frequencies left out.
+void ExpectSettings(const CClock& clock, const CClock& expected)
+{
+    EXPECT_EQ(clock.hse, expected.hse);
+    EXPECT_EQ(clock.hsebyp, expected.hsebyp);
+    EXPECT_EQ(clock.pllsrc, expected.pllsrc);
+    EXPECT_EQ(clock.pllm, expected.pllm);
+    EXPECT_EQ(clock.plln, expected.plln);
+    EXPECT_EQ(clock.pllp, expected.pllp);
+    EXPECT_EQ(clock.pllq, expected.pllq);
+    EXPECT_EQ(clock.pllon, expected.pllon);
+    EXPECT_EQ(clock.sw, expected.sw);
+    EXPECT_EQ(clock.hpre, expected.hpre);
+    EXPECT_EQ(clock.ppre1, expected.ppre1);
+    EXPECT_EQ(clock.ppre2, expected.ppre2);
+    EXPECT_EQ(clock.voltage, expected.voltage);
+}
+
+// SYSCLK from a bypassed HSE of 8 MHz: its settings differ where those of Clock216MHz() share a value.
+CClock BypassedHse8MHz()
+{
+    CClock clock;
+    clock.hse = 8000000;
+    clock.hsebyp = 1;
+    clock.pllsrc = 0;
+    clock.pllm = 8;
+    clock.plln = 192;
+    clock.pllp = 8;
+    clock.pllq = 4;
+    clock.pllon = 1;
+    clock.sw = 1;
+    clock.hpre = 2;
+    clock.ppre1 = 1;
+    clock.ppre2 = 16;
+    clock.voltage = 0;
     return clock;
 }
 
@@ -174,6 +214,77 @@ TEST(CClock, LoadTakesReadDefaultsAndKeepsHsiAndTheDerivedValues)
     EXPECT_EQ(clock.ppre1, 1);
     EXPECT_EQ(clock.hsi, 15000000u);
     EXPECT_EQ(clock.sysclk, 216000000u);
+}
+
+// Two clocks, so that any two settings that share a value in one differ in the other: each setting
+// is written under its own name and read from it, not from another's.
+TEST(CClock, EachSettingIsSavedAndLoadedUnderItsOwnName)
+{
+    const struct {
+        const char* name;
+        CClock clock;
+        ChildTexts element;
+    } cases[] = {
+        { "216 MHz from HSE 25 MHz", Clock216MHz(),
+            { { "CFG_STM32F_CLOCK_HSE", "25000000" }, { "CFG_STM32F_CLOCK_HSEBYP", "0" },
+                { "CFG_STM32F_CLOCK_PLLSRC", "1" }, { "CFG_STM32F_CLOCK_PLLM", "25" },
+                { "CFG_STM32F_CLOCK_PLLN", "432" }, { "CFG_STM32F_CLOCK_PLLP", "2" }, { "CFG_STM32F_CLOCK_PLLQ", "9" },
+                { "CFG_STM32F_CLOCK_PLLON", "1" }, { "CFG_STM32F_CLOCK_SW", "2" }, { "CFG_STM32F_CLOCK_HPRE", "1" },
+                { "CFG_STM32F_CLOCK_PPRE1", "4" }, { "CFG_STM32F_CLOCK_PPRE2", "2" },
+                { "CFG_STM32F_CLOCK_VOLTAGE", "0" } } },
+        { "a bypassed HSE of 8 MHz", BypassedHse8MHz(),
+            { { "CFG_STM32F_CLOCK_HSE", "8000000" }, { "CFG_STM32F_CLOCK_HSEBYP", "1" },
+                { "CFG_STM32F_CLOCK_PLLSRC", "0" }, { "CFG_STM32F_CLOCK_PLLM", "8" },
+                { "CFG_STM32F_CLOCK_PLLN", "192" }, { "CFG_STM32F_CLOCK_PLLP", "8" }, { "CFG_STM32F_CLOCK_PLLQ", "4" },
+                { "CFG_STM32F_CLOCK_PLLON", "1" }, { "CFG_STM32F_CLOCK_SW", "1" }, { "CFG_STM32F_CLOCK_HPRE", "2" },
+                { "CFG_STM32F_CLOCK_PPRE1", "1" }, { "CFG_STM32F_CLOCK_PPRE2", "16" },
+                { "CFG_STM32F_CLOCK_VOLTAGE", "0" } } },
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& test = cases[i];
+        SCOPED_TRACE(test.name);
+        boost::property_tree::ptree cpu;
+        test.clock.Save(cpu);
+        ASSERT_EQ(ChildNames(cpu), std::vector<std::string> { "Clock" });
+        EXPECT_EQ(TextsOfChildren(cpu.front().second), test.element);
+        CClock loaded = cases[1 - i].clock; // the other clock's settings, to be read over
+        loaded.Load(ElementOf(test.element));
+        ExpectSettings(loaded, test.clock);
+    }
+}
+
+TEST(CClock, AnElementWithoutSettingsLoadsEveryReadDefault)
+{
+    CClock clock;
+    clock.hse = 8000000;
+    clock.hsebyp = 1;
+    clock.pllsrc = 1;
+    clock.pllm = 8;
+    clock.plln = 100;
+    clock.pllp = 8;
+    clock.pllq = 9;
+    clock.pllon = 1;
+    clock.sw = 2;
+    clock.hpre = 512;
+    clock.ppre1 = 4;
+    clock.ppre2 = 16;
+    clock.voltage = 3;
+    clock.Load(ParseElement("<Clock/>"));
+    CClock defaults;
+    defaults.hse = 26000000;
+    defaults.hsebyp = 0;
+    defaults.pllsrc = 0;
+    defaults.pllm = 16;
+    defaults.plln = 192;
+    defaults.pllp = 2;
+    defaults.pllq = 4;
+    defaults.pllon = 0;
+    defaults.sw = 0;
+    defaults.hpre = 1;
+    defaults.ppre1 = 1;
+    defaults.ppre2 = 1;
+    defaults.voltage = 0;
+    ExpectSettings(clock, defaults);
 }
 
 TEST(CClock, SaveThenLoadGivesTheSettingsBack)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 CClock CalculatedClock()
@@ -128,8 +130,21 @@ TEST(CEthernet, LoadDefaultsOfOtherChannels)
     LoadTestChip(settings);
     const CEthernet unchecked = settings.MakeDefaultEthernet(1);
     EXPECT_EQ(unchecked.name, "Ethernet1");
+    EXPECT_FALSE(unchecked.use);
     EXPECT_EQ(unchecked.clksrc, 0);
     EXPECT_EQ(unchecked.mii, 1);
+    // Each differs from channel 0's where two of those share a value.
+    EXPECT_EQ(unchecked.intlvl, 208);
+    EXPECT_EQ(unchecked.phyid, 9);
+    EXPECT_EQ(unchecked.phymode, 4);
+    EXPECT_EQ(unchecked.filtermode, 3);
+    EXPECT_EQ(unchecked.checksum, 0);
+    EXPECT_EQ(unchecked.txbuffer, 16);
+    EXPECT_EQ(unchecked.rxbuffer, 8);
+    EXPECT_EQ(unchecked.mco1src, 1);
+    EXPECT_EQ(unchecked.mco1pre, 5);
+    EXPECT_EQ(unchecked.mco2src, 3);
+    EXPECT_EQ(unchecked.mco2pre, 2);
 
     const CEthernet absent = settings.MakeDefaultEthernet(7);
     EXPECT_EQ(absent.name, "Ethernet7");
@@ -172,4 +187,127 @@ TEST(CEthernet, SaveWritesNameUseAndThirteenSettings)
     loaded.Load(element);
     EXPECT_EQ(loaded.rxbuffer, 8);
     EXPECT_EQ(loaded.mii, 1);
+}
+
+namespace {
+
+void ExpectSettings(const CEthernet& channel, const CEthernet& expected)
+{
+    EXPECT_EQ(channel.intlvl, expected.intlvl);
+    EXPECT_EQ(channel.phyid, expected.phyid);
+    EXPECT_EQ(channel.mii, expected.mii);
+    EXPECT_EQ(channel.clksrc, expected.clksrc);
+    EXPECT_EQ(channel.mco1src, expected.mco1src);
+    EXPECT_EQ(channel.mco1pre, expected.mco1pre);
+    EXPECT_EQ(channel.mco2src, expected.mco2src);
+    EXPECT_EQ(channel.mco2pre, expected.mco2pre);
+    EXPECT_EQ(channel.phymode, expected.phymode);
+    EXPECT_EQ(channel.filtermode, expected.filtermode);
+    EXPECT_EQ(channel.checksum, expected.checksum);
+    EXPECT_EQ(channel.txbuffer, expected.txbuffer);
+    EXPECT_EQ(channel.rxbuffer, expected.rxbuffer);
+}
+
+CEthernet Channel(std::int32_t intlvl, std::int32_t phyid, std::int32_t txbuffer, std::int32_t rxbuffer)
+{
+    CEthernet channel;
+    channel.name = "Ethernet0";
+    channel.intlvl = intlvl;
+    channel.phyid = phyid;
+    channel.txbuffer = txbuffer;
+    channel.rxbuffer = rxbuffer;
+    return channel;
+}
+
+// An RMII channel clocked by MCO1.
+CEthernet Mco1Channel()
+{
+    CEthernet channel = Channel(176, 17, 12, 24);
+    channel.use = true;
+    channel.mii = 0;
+    channel.clksrc = 1;
+    channel.mco1src = 2;
+    channel.mco1pre = 4;
+    channel.mco2src = 3;
+    channel.mco2pre = 5;
+    channel.phymode = 0;
+    channel.filtermode = 1;
+    channel.checksum = 2;
+    return channel;
+}
+
+// Its settings differ where those of Mco1Channel() share a value, and the other way round.
+CEthernet ExternalClockChannel()
+{
+    CEthernet channel = Channel(208, 9, 16, 8);
+    channel.mii = 1;
+    channel.clksrc = 0;
+    channel.mco1src = 3;
+    channel.mco1pre = 1;
+    channel.mco2src = 2;
+    channel.mco2pre = 2;
+    channel.phymode = 4;
+    channel.filtermode = 3;
+    channel.checksum = 0;
+    return channel;
+}
+
+} // namespace
+
+// Two channels, so that any two settings that share a value in one differ in the other: each setting
+// is written under its own name and read from it, not from another's.
+TEST(CEthernet, EachSettingIsSavedAndLoadedUnderItsOwnName)
+{
+    const struct {
+        const char* name;
+        CEthernet channel;
+        const char* enable;
+        ChildTexts element;
+    } cases[] = {
+        { "MCO1", Mco1Channel(), "true",
+            { { "CFG_STM32F_ETHER_INTLVL", "176" }, { "CFG_STM32F_ETHER_PHYID", "17" }, { "CFG_STM32F_ETHER_MII", "0" },
+                { "CFG_STM32F_ETHER_CLKSRC", "1" }, { "CFG_STM32F_ETHER_MCO1SRC", "2" },
+                { "CFG_STM32F_ETHER_MCO1PRE", "4" }, { "CFG_STM32F_ETHER_MCO2SRC", "3" },
+                { "CFG_STM32F_ETHER_MCO2PRE", "5" }, { "CFG_STM32F_ETHER_PHYMODE", "0" },
+                { "CFG_STM32F_ETHER_FILTERMODE", "1" }, { "CFG_STM32F_ETHER_CHECKSUM", "2" },
+                { "CFG_STM32F_ETHER_TXBUFFER", "12" }, { "CFG_STM32F_ETHER_RXBUFFER", "24" } } },
+        { "external clock", ExternalClockChannel(), "false",
+            { { "CFG_STM32F_ETHER_INTLVL", "208" }, { "CFG_STM32F_ETHER_PHYID", "9" }, { "CFG_STM32F_ETHER_MII", "1" },
+                { "CFG_STM32F_ETHER_CLKSRC", "0" }, { "CFG_STM32F_ETHER_MCO1SRC", "3" },
+                { "CFG_STM32F_ETHER_MCO1PRE", "1" }, { "CFG_STM32F_ETHER_MCO2SRC", "2" },
+                { "CFG_STM32F_ETHER_MCO2PRE", "2" }, { "CFG_STM32F_ETHER_PHYMODE", "4" },
+                { "CFG_STM32F_ETHER_FILTERMODE", "3" }, { "CFG_STM32F_ETHER_CHECKSUM", "0" },
+                { "CFG_STM32F_ETHER_TXBUFFER", "16" }, { "CFG_STM32F_ETHER_RXBUFFER", "8" } } },
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& test = cases[i];
+        SCOPED_TRACE(test.name);
+        boost::property_tree::ptree saved;
+        test.channel.Save(saved);
+        EXPECT_EQ(saved.get<std::string>("<xmlattr>.enable"), test.enable);
+        EXPECT_EQ(TextsOfChildren(saved), test.element);
+        CEthernet loaded = cases[1 - i].channel; // the other channel's settings, to be read over
+        loaded.Load(ElementOf(test.element));
+        ExpectSettings(loaded, test.channel);
+    }
+}
+
+TEST(CEthernet, AnElementWithoutSettingsLoadsEveryReadDefault)
+{
+    CEthernet channel = Mco1Channel();
+    channel.mii = 1;
+    channel.clksrc = 2;
+    channel.phymode = 1; // no setting at its read default
+    channel.Load(ParseElement("<Ethernet/>"));
+    CEthernet defaults = Channel(240, 1, 2, 4);
+    defaults.mii = 0;
+    defaults.clksrc = 1;
+    defaults.mco1src = 0;
+    defaults.mco1pre = 1;
+    defaults.mco2src = 0;
+    defaults.mco2pre = 1;
+    defaults.phymode = 0;
+    defaults.filtermode = 0;
+    defaults.checksum = 3;
+    ExpectSettings(channel, defaults);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 TEST(CFsmc, ResetKeepsTheBankNames)
 {
     CFsmc fsmc;
@@ -82,4 +84,123 @@ TEST(CFsmc, SaveWritesTheBankAndLoadGivesItBack)
     EXPECT_TRUE(loaded.banks[0].use);
     EXPECT_EQ(loaded.banks[0].accmod, 6);
     EXPECT_EQ(loaded.banks[0].extdatast, 40);
+}
+
+namespace {
+
+void ExpectSettings(const FsmcBank& bank, const FsmcBank& expected)
+{
+    EXPECT_EQ(bank.accmod, expected.accmod);
+    EXPECT_EQ(bank.wait, expected.wait);
+    EXPECT_EQ(bank.mwid, expected.mwid);
+    EXPECT_EQ(bank.mtyp, expected.mtyp);
+    EXPECT_EQ(bank.faccen, expected.faccen);
+    EXPECT_EQ(bank.addset, expected.addset);
+    EXPECT_EQ(bank.datast, expected.datast);
+    EXPECT_EQ(bank.addhld, expected.addhld);
+    EXPECT_EQ(bank.busturn, expected.busturn);
+    EXPECT_EQ(bank.extaddset, expected.extaddset);
+    EXPECT_EQ(bank.extdatast, expected.extdatast);
+    EXPECT_EQ(bank.extaddhld, expected.extaddhld);
+    EXPECT_EQ(bank.extbusturn, expected.extbusturn);
+}
+
+FsmcBank NorFlash()
+{
+    FsmcBank bank;
+    bank.use = true;
+    bank.accmod = 3;
+    bank.wait = 0;
+    bank.mwid = 1;
+    bank.mtyp = 2;
+    bank.faccen = 1;
+    bank.addset = 4;
+    bank.datast = 60;
+    bank.addhld = 5;
+    bank.busturn = 6;
+    bank.extaddset = 7;
+    bank.extdatast = 40;
+    bank.extaddhld = 8;
+    bank.extbusturn = 9;
+    return bank;
+}
+
+// Its settings differ where those of NorFlash() share a value.
+FsmcBank Psram()
+{
+    FsmcBank bank = NorFlash();
+    bank.use = false;
+    bank.accmod = 0;
+    bank.wait = 1;
+    bank.mwid = 2;
+    bank.mtyp = 1;
+    bank.faccen = 0;
+    return bank;
+}
+
+} // namespace
+
+// Two banks, so that any two settings that share a value in one differ in the other: each setting
+// is written under its own name and read from it, not from another's.
+TEST(CFsmc, EachSettingIsSavedAndLoadedUnderItsOwnName)
+{
+    const ChildTexts timings = { { "CFG_STM32F_FSMC_ADDSET", "4" }, { "CFG_STM32F_FSMC_DATAST", "60" },
+        { "CFG_STM32F_FSMC_ADDHLD", "5" }, { "CFG_STM32F_FSMC_BUSTURN", "6" }, { "CFG_STM32F_FSMC_EXTADDSET", "7" },
+        { "CFG_STM32F_FSMC_EXTDATAST", "40" }, { "CFG_STM32F_FSMC_EXTADDHLD", "8" },
+        { "CFG_STM32F_FSMC_EXTBUSTURN", "9" } };
+    const auto element = [&timings](ChildTexts leading) {
+        leading.insert(leading.end(), timings.begin(), timings.end());
+        return leading;
+    };
+    const struct {
+        const char* name;
+        FsmcBank bank;
+        const char* enable;
+        ChildTexts element;
+    } cases[] = {
+        { "NOR flash", NorFlash(), "true",
+            element(
+                { { "CFG_STM32F_FSMC_ACCMOD", "3" }, { "CFG_STM32F_FSMC_WAIT", "0" }, { "CFG_STM32F_FSMC_MWID", "1" },
+                    { "CFG_STM32F_FSMC_MTYP", "2" }, { "CFG_STM32F_FSMC_FACCEN", "1" } }) },
+        { "PSRAM", Psram(), "false",
+            element(
+                { { "CFG_STM32F_FSMC_ACCMOD", "0" }, { "CFG_STM32F_FSMC_WAIT", "1" }, { "CFG_STM32F_FSMC_MWID", "2" },
+                    { "CFG_STM32F_FSMC_MTYP", "1" }, { "CFG_STM32F_FSMC_FACCEN", "0" } }) },
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& test = cases[i];
+        SCOPED_TRACE(test.name);
+        CFsmc fsmc;
+        fsmc.banks[1] = test.bank;
+        boost::property_tree::ptree saved;
+        fsmc.Save(saved, 1);
+        EXPECT_EQ(saved.get<std::string>("<xmlattr>.enable"), test.enable);
+        EXPECT_EQ(TextsOfChildren(saved), test.element);
+        fsmc.banks[2] = cases[1 - i].bank; // the other bank's settings, to be read over
+        fsmc.Load(ElementOf(test.element), 2);
+        ExpectSettings(fsmc.banks[2], test.bank);
+    }
+}
+
+TEST(CFsmc, AnElementWithoutSettingsLoadsEveryReadDefault)
+{
+    CFsmc fsmc;
+    fsmc.banks[0] = Psram();
+    fsmc.banks[0].accmod = 3; // no setting at its read default
+    fsmc.Load(ParseElement("<FSMC/>"), 0);
+    FsmcBank defaults;
+    defaults.accmod = 0;
+    defaults.wait = 0;
+    defaults.mwid = 1;
+    defaults.mtyp = 0;
+    defaults.faccen = 1;
+    defaults.addset = 0;
+    defaults.datast = 0;
+    defaults.addhld = 0;
+    defaults.busturn = 0;
+    defaults.extaddset = 0;
+    defaults.extdatast = 0;
+    defaults.extaddhld = 0;
+    defaults.extbusturn = 0;
+    ExpectSettings(fsmc.banks[0], defaults);
 }

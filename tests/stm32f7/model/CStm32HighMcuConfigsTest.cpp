@@ -721,6 +721,8 @@ TEST(CStm32HighMcuConfigs, TheThreeDefaultsStayApart)
         { "HSE", [](auto& c) { return static_cast<std::int64_t>(c.clock.hse); }, 26000000, 25000000, 26000000 },
         { "PLLM", [](auto& c) { return c.clock.pllm; }, 16, 25, 16 },
         { "PLLON", [](auto& c) { return c.clock.pllon; }, 0, 1, 0 },
+        { "HPRE", [](auto& c) { return c.clock.hpre; }, 1, 1, 1 },
+        { "PPRE2", [](auto& c) { return c.clock.ppre2; }, 1, 2, 1 },
         { "USART HARDFLOW", [](auto& c) { return c.uarts[0].hardflow; }, 1, 0, 1 },
         { "USART device id", [](auto& c) { return static_cast<std::int64_t>(c.uarts[0].deviceId.size()); }, 0, 10, 9 },
         { "FSMC ADDSET", [](auto& c) { return c.fsmc.banks[0].addset; }, 0, 10, 0 },

@@ -32,12 +32,22 @@ TEST(CUart, AnElementWithOnlyItsNameLoadsTheReadDefaults)
     uart.use = true;
     uart.hardflow = false;
     uart.intlvl = 16;
+    uart.txbufsz = 512;
+    uart.rxbufsz = 1024;
+    uart.xoff = 96;
+    uart.xon = 32;
+    uart.usartsel = 3;
     uart.Load(ParseElement(R"(<USART name="USART2"/>)"));
     EXPECT_EQ(uart.name, "USART2");
     EXPECT_FALSE(uart.use);
     EXPECT_EQ(uart.deviceId, "DID_USART");
     EXPECT_EQ(uart.intlvl, 240);
+    EXPECT_EQ(uart.txbufsz, 256);
+    EXPECT_EQ(uart.rxbufsz, 256);
+    EXPECT_EQ(uart.xoff, 192);
+    EXPECT_EQ(uart.xon, 64);
     EXPECT_TRUE(uart.hardflow);
+    EXPECT_EQ(uart.usartsel, 0);
 }
 
 TEST(CUart, LoadReadsEveryItem)
@@ -66,15 +76,22 @@ TEST(CUart, SaveWritesTheUseFlagAndEightElements)
     uart.use = true;
     uart.deviceId = "DID_USART3";
     uart.name = "ignored";
+    uart.intlvl = 224;
+    uart.txbufsz = 512;
+    uart.rxbufsz = 128;
+    uart.xoff = 96;
+    uart.xon = 32;
+    uart.hardflow = false;
+    uart.usartsel = 2;
     boost::property_tree::ptree element;
     uart.Save(element);
     EXPECT_EQ(element.get<std::string>("<xmlattr>.enable"), "true");
     EXPECT_FALSE(element.get_optional<std::string>("<xmlattr>.name"));
-    EXPECT_EQ(ChildNames(element),
-        (std::vector<std::string> { "CFG_STM32F_UARTID", "CFG_STM32F_UART_INTLVL", "CFG_STM32F_UART_TXBUFSZ",
-            "CFG_STM32F_UART_RXBUFSZ", "CFG_STM32F_UART_XOFF", "CFG_STM32F_UART_XON", "CFG_STM32F_UART_HARDFLOW",
-            "CFG_STM32F7_UART_USARTSEL" }));
-    EXPECT_EQ(element.get<std::string>("CFG_STM32F_UART_HARDFLOW"), "true");
+    EXPECT_EQ(TextsOfChildren(element),
+        (ChildTexts { { "CFG_STM32F_UARTID", "DID_USART3" }, { "CFG_STM32F_UART_INTLVL", "224" },
+            { "CFG_STM32F_UART_TXBUFSZ", "512" }, { "CFG_STM32F_UART_RXBUFSZ", "128" },
+            { "CFG_STM32F_UART_XOFF", "96" }, { "CFG_STM32F_UART_XON", "32" }, { "CFG_STM32F_UART_HARDFLOW", "false" },
+            { "CFG_STM32F7_UART_USARTSEL", "2" } }));
     CUart loaded;
     loaded.Load(element);
     EXPECT_TRUE(loaded.use);

@@ -95,10 +95,17 @@ TEST(DefaultBuilders, FsmcBank)
     LoadTestChip(settings);
     const FsmcBank bank = settings.MakeDefaultFsmcBank();
     EXPECT_TRUE(bank.use);
-    EXPECT_EQ(bank.accmod, 2);
+    EXPECT_EQ(bank.accmod, 3);
+    EXPECT_EQ(bank.wait, 1);
     EXPECT_EQ(bank.mwid, 0);
+    EXPECT_EQ(bank.mtyp, 2);
     EXPECT_EQ(bank.faccen, 1) << "an unchecked FACCEN box leaves 1";
     EXPECT_EQ(bank.addset, 15);
+    EXPECT_EQ(bank.datast, 0) << "not described";
+    EXPECT_EQ(bank.addhld, 9);
+    EXPECT_EQ(bank.busturn, 6);
+    EXPECT_EQ(bank.extaddset, 5);
+    EXPECT_EQ(bank.extdatast, 40);
+    EXPECT_EQ(bank.extaddhld, 4);
     EXPECT_EQ(bank.extbusturn, 7);
-    EXPECT_EQ(bank.datast, 0);
 }

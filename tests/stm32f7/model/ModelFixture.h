@@ -12,6 +12,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline std::string ModelData(const std::string& name)
@@ -50,6 +51,27 @@ inline std::vector<std::string> ChildNames(const boost::property_tree::ptree& el
             names.push_back(name);
     }
     return names;
+}
+
+// The element's children as name and text, in order, attributes left out.
+using ChildTexts = std::vector<std::pair<std::string, std::string>>;
+inline ChildTexts TextsOfChildren(const boost::property_tree::ptree& element)
+{
+    ChildTexts texts;
+    for (const auto& [name, child] : element) {
+        if (name != "<xmlattr>")
+            texts.emplace_back(name, child.data());
+    }
+    return texts;
+}
+
+// An element with a child of each name and text, in order.
+inline boost::property_tree::ptree ElementOf(const ChildTexts& texts)
+{
+    boost::property_tree::ptree element;
+    for (const auto& [name, text] : texts)
+        element.push_back({ name, boost::property_tree::ptree(text) });
+    return element;
 }
 
 // Collects the texts of the message boxes shown while it lives.
