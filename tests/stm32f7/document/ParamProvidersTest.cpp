@@ -52,7 +52,9 @@ TEST(ParamProviders, Core)
         { "CFG_SYSTICK_INIT", 0, T, "_param_systick_init" }, { "CFG_SLEEP_MODE", 0, I, "0" },
         { "CFG_INTNOMAX", 0, I, "97" }, { "CFG_CPUID", 0, I, "746" }, { "CFG_CPU_TARGET", 0, T, "BOARD-1" },
         { "CFG_CPU_CORE_COUNT", 0, I, "1" }, { "CFG_CPU_COREID", 0, I, "4" }, { "CFG_CPU_CORE", 0, T, "Cortex-M7" },
-        { "CFG_CPU_CORE_DIR", 0, T, "" }, { "CFG_EXCEPTION_COUNT", 0, I, "6" }, { "CFG_EXCEPTION_INTNO", 0, I, "2" },
+        { "CFG_CPU_CORE_DIR", 0, T, "" }, { "CFG_CPU_CORE_DIR", 1, T, "" }, // the index plays no part
+        { "CFG_CPU_CORE_DIR", 0, I,
+            "unanswered" }, // a text only { "CFG_EXCEPTION_COUNT", 0, I, "6" }, { "CFG_EXCEPTION_INTNO", 0, I, "2" },
         { "CFG_EXCEPTION_INTNO", 5, I, "12" }, { "CFG_EXCEPTION_INTNO", 6, I, "unanswered" },
         { "CFG_EXCEPTION_INTNO", -1, I, "unanswered" }, { "CFG_EXCEPTION_DEFHDR", 5, T, "except_debug_monitor" },
         { "CFG_EXCEPTION_HDR", 1, T, "my_hard_fault" }, { "CFG_EXCEPTION_HDR", 0, T, "" },
@@ -64,15 +66,20 @@ TEST(ParamProviders, Core)
         { "CFG_cpuid", 0, I, "unanswered" }, // names are compared with case
     };
     ExpectAnswers(fixture, cases);
-    // The two flags the other way round, so that each differs from the other and from the core count of 1.
+    // The two flags the other way round, so that each differs from the other and from the core count of 1,
+    // and priority bits that differ from the FPU count and the first exception number of 2.
     core.systickUsed = false;
     core.sleepMode = true;
-    const Case flags[] = {
+    core.priorityBits = 1;
+    const Case changed[] = {
         { "CFG_SYSTICK_USE", 0, I, "0" },
         { "CFG_SLEEP_MODE", 0, I, "1" },
         { "CFG_CPU_CORE_COUNT", 0, I, "1" },
+        { "CFG_PREEMPTION", 0, I, "1" },
+        { "CFG_PERIPH_FPU", 0, I, "2" },
+        { "CFG_EXCEPTION_INTNO", 0, I, "2" },
     };
-    ExpectAnswers(fixture, flags);
+    ExpectAnswers(fixture, changed);
 }
 
 // Two clocks: any two settings that share a value in one differ in the other, so that each answer is
@@ -179,6 +186,7 @@ TEST(ParamProviders, Gpio)
         { "CFG_STM32F_GPIO_EXIST", 0x0B00, I, "unanswered" }, // past K
         { "CFG_STM32F_GPIO_RESET_MODER", 0x0000, I, "-1476395008" },
         { "CFG_STM32F_GPIO_RESET_OTYPER", 0x0000, I, "1" },
+        { "CFG_STM32F_GPIO_RESET_OTYPER", 0x0001, I, "1" }, // the pin plays no part
         { "CFG_STM32F_GPIO_RESET_OSPEEDR", 0x0000, I, "201326592" },
         { "CFG_STM32F_GPIO_RESET_PUPDR", 0x0000, I, "1677721600" },
         { "CFG_STM32F_GPIO_RESET_MODER", 0x0100, I, "unanswered" }, // B has no reset words
@@ -263,6 +271,7 @@ TEST(ParamProviders, Fsmc)
         last.*field = value++;
     const Case cases[] = {
         { "CFG_STM32F_FSMC_EXIST", 0, I, "1" },
+        { "CFG_STM32F_FSMC_EXIST", 3, I, "1" }, // the bank plays no part
         { "CFG_STM32F_FSMC_USE", 0, I, "0" },
         { "CFG_STM32F_FSMC_USE", 3, I, "1" },
         { "CFG_STM32F_FSMC_USE", 4, I, "unanswered" },
@@ -317,6 +326,7 @@ TEST(ParamProviders, Ether)
         { "CFG_PERIPH_ETHER_OPS_FUNC", 0x00010003, T, "unanswered" },
         { "CFG_PERIPH_ETHER_OPS_FUNC", 0x00020000, T, "unanswered" },
         { "CFG_PERIPH_ETHER_VLAN", 0, I, "0" },
+        { "CFG_PERIPH_ETHER_VLAN", 1, I, "0" }, // the channel plays no part
         { "CFG_STM32F_ETHER_INTLVL", 1, I, "200" },
         { "CFG_STM32F_ETHER_PHYID", 1, I, "201" },
         { "CFG_STM32F_ETHER_MII", 1, I, "202" },
