@@ -67,7 +67,7 @@ std::string RestAfter(const std::string& line, std::size_t words)
 
 } // namespace
 
-std::optional<CommandArguments> CommandArguments::Read(const std::string& spec, const std::string& line)
+std::optional<CommandArguments> CommandArguments::Read(const std::string& syntax, const std::string& line)
 {
     const std::vector<std::string> words = Words(line);
     if (words.empty())
@@ -75,7 +75,7 @@ std::optional<CommandArguments> CommandArguments::Read(const std::string& spec, 
     CommandArguments arguments;
     arguments.m_line = line.substr(line.find_first_not_of(" \t"));
     std::size_t next = 1; // the word that the next argument reads
-    for (const std::string& token : Words(spec)) {
+    for (const std::string& token : Words(syntax)) {
         const bool optional = token.front() == '[';
         const std::string name = optional ? token.substr(1, token.size() - 2) : token;
         const Kind kind = KindOf(name);

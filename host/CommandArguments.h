@@ -1,5 +1,5 @@
 // CommandArguments: a command line read against the arguments its command takes, written as the command
-// table and the usage write them. Each word of such a spec is an argument:
+// table and the usage write them. Each word of such a syntax is an argument:
 //   NAME, KEY                    a word
 //   ID, N, INDEX, ROW, OPERATION, VALUE, FACTOR
 //                                a number, read by ParseInt
@@ -15,8 +15,8 @@
 
 class CommandArguments {
 public:
-    // The arguments of the line after its first word, read as the spec says; nullopt when they do not fit it.
-    static std::optional<CommandArguments> Read(const std::string& spec, const std::string& line);
+    // The arguments of the line after its first word, read as the syntax says; nullopt when they do not fit it.
+    static std::optional<CommandArguments> Read(const std::string& syntax, const std::string& line);
 
     // The line as it was typed, from its first word on.
     const std::string& Line() const { return m_line; }

@@ -10,7 +10,7 @@ namespace {
 
 struct Case {
     const char* name;
-    const char* spec;
+    const char* syntax;
     const char* line;
     bool fits;
     std::vector<std::pair<std::string, std::string>> texts; // given, as given
@@ -57,7 +57,7 @@ TEST(CommandArguments, ReadsTheLineAsTheSpecSays)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        const std::optional<CommandArguments> arguments = CommandArguments::Read(test.spec, test.line);
+        const std::optional<CommandArguments> arguments = CommandArguments::Read(test.syntax, test.line);
         ASSERT_EQ(arguments.has_value(), test.fits);
         if (!arguments)
             continue;
